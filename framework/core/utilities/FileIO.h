@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstddef>
+
+// The whole file in a buffer that the caller frees, not terminated. An empty file gives a buffer too.
+// A file that cannot be read, or holds 2 GiB or more, gives null and the length 0.
+void *readFileSimple(const char *filePath, size_t *outFileLength);
+
+// Replaces the file in one step, once the new bytes are on the disk: whatever happens, the file is the old one or the
+// new one. A symbolic link is written through; a folder or a device is refused. On failure errno says why.
+bool writeFileSimple(const char *filePath, const void *contents, size_t length);
+
+// All of standard input in a buffer that the caller frees, not terminated.
+void *readStdinSimple(size_t *outLength);
+
+// Creates a file in the folder named by TMPDIR, TEMPDIR, TEMP or TMP, from a name that ends in XXXXXX. The caller
+// closes `*outFD`; the path lives until the autorelease pool is emptied. Null on failure.
+const char *temporaryFilePath(const char *fileNameTemplate, int *outFD);

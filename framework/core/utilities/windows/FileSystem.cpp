@@ -1,0 +1,103 @@
+#include "framework/core/utilities/FileSystem.h"
+
+#include "framework/core/utilities/ScopeGuard.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
+#include <windows.h>
+
+namespace {
+
+int errnoOfLastError() {
+    switch (GetLastError()) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+        return ENOENT;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_WRITE_PROTECT:
+        return EACCES;
+    case ERROR_DISK_FULL:
+        return ENOSPC;
+    case ERROR_FILENAME_EXCED_RANGE:
+        return ENAMETOOLONG;
+    default:
+        return EINVAL;
+    }
+}
+
+std::nullopt_t failWith(int error) {
+    errno = error;
+    return std::nullopt;
+}
+
+bool hasAttribute(const char *path, DWORD attribute) {
+    DWORD attributes = GetFileAttributesA(path);
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & attribute) != 0;
+}
+
+std::optional<std::string> finalPath(HANDLE file) {
+    char path[MAX_PATH * 4];
+    DWORD length = GetFinalPathNameByHandleA(file, path, sizeof(path), FILE_NAME_NORMALIZED);
+    if (length == 0 || length >= sizeof(path)) {
+        return failWith(length == 0 ? errnoOfLastError() : ENAMETOOLONG);
+    }
+    return path;
+}
+
+int createExclusively(const char *path, int flags) {
+    return _open(path, flags | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
+}
+
+} // namespace
+
+std::optional<std::string> FileSystem_saveTarget(const char *path) {
+    if (hasAttribute(path, FILE_ATTRIBUTE_DIRECTORY)) {
+        return failWith(EISDIR);
+    }
+    bool isLink = hasAttribute(path, FILE_ATTRIBUTE_REPARSE_POINT);
+    HANDLE file =
+        CreateFileA(path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        int error = errnoOfLastError();
+        return error == ENOENT && !isLink ? std::optional<std::string>(path) : failWith(error);
+    }
+    ScopeGuard closer([file] { CloseHandle(file); });
+    if (GetFileType(file) != FILE_TYPE_DISK) {
+        return failWith(EINVAL);
+    }
+    return isLink ? finalPath(file) : path;
+}
+
+size_t FileSystem_folderLength(const std::string &path) {
+    // Character by character: in some code pages a backslash can be the second byte of one.
+    size_t length = 0;
+    for (size_t index = 0; index < path.size(); index += IsDBCSLeadByte(path[index]) ? 2 : 1) {
+        if (path[index] == '/' || path[index] == '\\' || path[index] == ':') {
+            length = index + 1;
+        }
+    }
+    return length;
+}
+
+int FileSystem_createNew(const char *path) {
+    return createExclusively(path, _O_WRONLY);
+}
+
+int FileSystem_createTemporary(char *pathTemplate) {
+    return _mktemp(pathTemplate) != nullptr ? createExclusively(pathTemplate, _O_RDWR | _O_SHORT_LIVED) : -1;
+}
+
+bool FileSystem_flush(int descriptor) {
+    return _commit(descriptor) == 0;
+}
+
+bool FileSystem_replace(const char *source, const char *target) {
+    if (!MoveFileExA(source, target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        errno = errnoOfLastError();
+        return false;
+    }
+    return true;
+}
