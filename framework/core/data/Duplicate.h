@@ -1,0 +1,27 @@
+#pragma once
+
+// Storage for data values and containers. It comes from malloc, is never null and is released with free.
+
+#include "framework/core/utilities/GrowingList.h"
+
+#include <string_view>
+
+template <typename Item>
+Item *duplicateItems(const Item *items, size_t count) {
+    Item *copy = nullptr;
+    resizeList(copy, count);
+    std::copy_n(items, count, copy);
+    return copy;
+}
+
+template <typename Record>
+Record *duplicateRecord(const Record &record) {
+    return duplicateItems(&record, 1);
+}
+
+inline char *duplicateText(std::string_view text) {
+    char *copy = nullptr;
+    resizeList(copy, text.size() + 1);
+    copy[text.copy(copy, text.size())] = '\0';
+    return copy;
+}
