@@ -27,3 +27,6 @@ void VorbisAudioStream_dispose(TorvoObject *object);
 
 size_t VorbisAudioStream_read(PCMAudioStream *stream, size_t bytes, void *buffer, bool loop);
 int VorbisAudioStream_seek(PCMAudioStream *stream, int32_t frame, int whence);
+
+// Decodes at most one packet. Gives the bytes written, 0 at the end, or vorbisfile's negative code after printing it.
+long VorbisAudioStream_readPacket(VorbisAudioStream *self, size_t bytes, void *buffer);
