@@ -102,7 +102,9 @@ bool checkKeys(const HashTable *table) {
 } // namespace
 
 HashTable *hashCreate() {
-    return duplicateRecord(HashTable{.bucketCount = primes[0], .buckets = createBuckets(primes[0])});
+    HashTable *table = duplicateRecord(HashTable{.bucketCount = primes[0]});
+    table->buckets = createBuckets(table->bucketCount);
+    return table;
 }
 
 HashTable *hashCreateWithKeysAndValues(const char *key, DataValue value, ...) {
