@@ -29,7 +29,10 @@ std::vector<std::string> wordsOf(const std::string &text) {
 } // namespace
 
 void SourceLine::fail(const std::string &reason) const {
-    mistakes->push_back(file + ":" + std::to_string(number) + ": " + reason);
+    std::string mistake = file + ":" + std::to_string(number) + ": " + reason;
+    if (std::ranges::count(*mistakes, mistake) == 0) { // a line may be read many times
+        mistakes->push_back(mistake);
+    }
 }
 
 bool SourceLine::hasWords(size_t count, std::string_view form) const {

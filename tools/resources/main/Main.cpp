@@ -1,4 +1,5 @@
 #include "tools/resources/ResourceTool.h"
+#include "tools/resources/sounds/Sounds.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -7,7 +8,7 @@
 namespace {
 
 const std::initializer_list<ResourceGroup> GROUPS = {
-    // One group to a line.
+    {"sounds", makeSounds},
 };
 
 // The C library picks its sin, exp and pow by processor, and the variants differ in their last bits. It chooses as a
