@@ -4,7 +4,9 @@
 #include "tests/framework/core/json/JSONTesting.h"
 
 #include <benchmark/benchmark.h>
+#include <climits>
 #include <ctime>
+#include <malloc.h>
 #include <map>
 
 namespace {
@@ -31,10 +33,19 @@ std::string nestedArrays(int64_t count) {
 
 using TextMaker = std::string (*)(int64_t count);
 
+// Left alone, malloc keeps the pages of a small tree between runs but returns those of a large one to the system, so
+// that only the large one would pay to map them again.
+void keepFreedMemory() {
+    mallopt(M_TRIM_THRESHOLD, INT_MAX);
+    mallopt(M_MMAP_MAX, 0);
+}
+
 // Each kind of action is its own instance, and so keeps its own earlier times.
 template <typename Action>
 void measure(benchmark::State &state, TextMaker makeText, size_t textLength, Action action) {
     static std::map<std::pair<TextMaker, int64_t>, double> times;
+    keepFreedMemory();
+    action();
     const clock_t start = clock();
     for (auto _ : state) {
         action();

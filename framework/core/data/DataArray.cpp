@@ -1,6 +1,6 @@
 #include "framework/core/data/DataArray.h"
 
-#include "framework/core/data/Duplicate.h"
+#include "framework/core/utilities/Duplicate.h"
 #include "framework/core/utilities/GrowingList.h"
 
 #include <cstdarg>

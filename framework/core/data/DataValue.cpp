@@ -2,8 +2,8 @@
 
 #include "framework/core/data/AssociativeArray.h"
 #include "framework/core/data/DataArray.h"
-#include "framework/core/data/Duplicate.h"
 #include "framework/core/data/HashTable.h"
+#include "framework/core/utilities/Duplicate.h"
 #include "framework/core/utilities/SaturatingCast.h"
 
 namespace {

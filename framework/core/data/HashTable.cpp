@@ -1,6 +1,6 @@
 #include "framework/core/data/HashTable.h"
 
-#include "framework/core/data/Duplicate.h"
+#include "framework/core/utilities/Duplicate.h"
 #include "framework/core/utilities/GrowingList.h"
 #include "framework/core/utilities/Lookup3.h"
 

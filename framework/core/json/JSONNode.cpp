@@ -1,5 +1,6 @@
 #include "framework/core/json/JSONNode.h"
 
+#include "framework/core/utilities/Duplicate.h"
 #include "framework/core/utilities/GrowingList.h"
 
 #include <bit>
@@ -13,24 +14,16 @@ namespace {
 // wait here rather than on the call stack.
 using PendingLists = std::vector<std::span<JSONNode>>;
 
-template <typename Item>
-Item *duplicate(const Item *items, size_t count) {
-    Item *copy = nullptr;
-    resizeList(copy, count);
-    std::copy_n(items, count, copy);
-    return copy;
-}
-
 // Gives a bytewise copy of a node parts of its own. Its new subitems are bytewise copies in their turn.
 void unshareParts(JSONNode &node, PendingLists &pending) {
     if (node.key != nullptr) {
-        node.key = duplicate(node.key, node.keyLength + 1);
+        node.key = duplicateItems(node.key, node.keyLength + 1);
     }
     if (JSONNode_isContainer(&node)) {
-        node.subitems = duplicate(node.subitems, node.count);
+        node.subitems = duplicateItems(node.subitems, node.count);
         pending.push_back(JSONNode_subitems(&node));
     } else if (node.type == JSON_TYPE_STRING && node.string != nullptr) {
-        node.string = duplicate(node.string, node.stringLength + 1);
+        node.string = duplicateItems(node.string, node.stringLength + 1);
     }
 }
 
@@ -46,8 +39,7 @@ void releaseParts(JSONNode &node, PendingLists &pending) {
 } // namespace
 
 JSONNode *JSONNode_createContainer(JSONNodeType type) {
-    const JSONNode empty = {.type = type, .count = 0};
-    return duplicate(&empty, 1);
+    return duplicateRecord(JSONNode{.type = type, .count = 0});
 }
 
 JSONNode *JSONNode_appendSubitem(JSONNode *container, const JSONNode &item) {
@@ -71,7 +63,7 @@ ptrdiff_t JSONNode_subitemIndexForKey(const JSONNode *node, const char *key, siz
 }
 
 JSONNode *JSONNode_copy(const JSONNode *node) {
-    JSONNode *copy = duplicate(node, 1);
+    JSONNode *copy = duplicateRecord(*node);
     JSONNode_copyContents(node, copy);
     return copy;
 }

@@ -1,6 +1,7 @@
 #include "framework/core/json/JSONSerializationContext.h"
 
 #include "framework/core/utilities/Base64.h"
+#include "framework/core/utilities/Duplicate.h"
 #include "framework/core/utilities/GrowingList.h"
 
 #include <bit>
@@ -55,11 +56,22 @@ int checkDestination(const JSONSerializationContext *self, const char *key) {
     return SERIALIZATION_ERROR_OK;
 }
 
-void copyText(const char *text, char *&outCopy, size_t &outLength) {
-    outCopy = nullptr;
-    outLength = strlen(text);
-    resizeList(outCopy, outLength + 1);
-    memcpy(outCopy, text, outLength + 1);
+void setString(JSONNode *node, std::string_view text) {
+    node->string = duplicateText(text);
+    node->stringLength = text.size();
+}
+
+// Adds a node that owns nothing yet to the open container, and returns its place there. Or fails, and gives null.
+JSONNode *addItem(SerializationContext *context, const char *key, JSONNode item) {
+    auto *self = static_cast<JSONSerializationContext *>(context);
+    if (!Serialization_require(self, checkDestination(self, key))) {
+        return nullptr;
+    }
+    if (self->currentKind != JSON_CONTAINER_ARRAY) {
+        item.key = duplicateText(key);
+        item.keyLength = strlen(key);
+    }
+    return JSONNode_appendSubitem(self->current, item);
 }
 
 void begin(SerializationContext *context, const char *key, JSONContainerKind kind) {
@@ -71,7 +83,7 @@ void begin(SerializationContext *context, const char *key, JSONContainerKind kin
         self->currentKind = kind;
     } else if (self->current == nullptr) {
         Serialization_fail(self, SERIALIZATION_ERROR_SECOND_ROOT_CONTAINER);
-    } else if (JSONNode *container = JSONSerializationContext_addItem(self, key, {.type = type, .count = 0})) {
+    } else if (JSONNode *container = addItem(self, key, {.type = type, .count = 0})) {
         if (self->stackCount == self->stackAllocated) {
             resizeList(self->stack, ++self->stackAllocated);
         }
@@ -103,8 +115,7 @@ int appendNamesOfSetBits(JSONNode *array, uint64_t value, const BitNames &names)
             return SERIALIZATION_ERROR_DUPLICATE_BIT_NAME;
         }
         if ((value >> bit & 1) != 0) {
-            JSONNode *item = JSONNode_appendSubitem(array, {.type = JSON_TYPE_STRING});
-            copyText(names.names[bit], item->string, item->stringLength);
+            setString(JSONNode_appendSubitem(array, {.type = JSON_TYPE_STRING}), name);
         }
     }
     const auto setBitCount = static_cast<size_t>(std::popcount(value));
@@ -130,6 +141,8 @@ bool JSONSerializationContext_init(JSONSerializationContext *self) {
     self->endArray = JSONSerializationContext_endArray;
     SerializationContext_setNumberOperations(
         self, []<typename Number>(Number) { return &JSONSerializationContext_writeNumber<Number>; });
+    self->writeBoolean = JSONSerializationContext_writeBoolean;
+    self->writeDouble = JSONSerializationContext_writeDouble;
     self->writeEnumeration = JSONSerializationContext_writeEnumeration;
     SerializationContext_setBitfieldOperations<JSONSerializationContext_writeBitfield>(self);
     self->writeString = JSONSerializationContext_writeString;
@@ -196,15 +209,12 @@ void JSONSerializationContext_endArray(SerializationContext *context) {
     end(context, JSON_CONTAINER_ARRAY);
 }
 
-JSONNode *JSONSerializationContext_addItem(SerializationContext *context, const char *key, JSONNode item) {
-    auto *self = static_cast<JSONSerializationContext *>(context);
-    if (!Serialization_require(self, checkDestination(self, key))) {
-        return nullptr;
-    }
-    if (self->currentKind != JSON_CONTAINER_ARRAY) {
-        copyText(key, item.key, item.keyLength);
-    }
-    return JSONNode_appendSubitem(self->current, item);
+void JSONSerializationContext_writeBoolean(SerializationContext *context, const char *key, bool value) {
+    addItem(context, key, {.type = JSON_TYPE_BOOLEAN, .boolean = value});
+}
+
+void JSONSerializationContext_writeDouble(SerializationContext *context, const char *key, double value) {
+    addItem(context, key, {.type = JSON_TYPE_NUMBER, .number = value});
 }
 
 void JSONSerializationContext_writeEnumeration(SerializationContext *context, const char *key, int value, ...) {
@@ -220,7 +230,7 @@ void JSONSerializationContext_writeEnumeration(SerializationContext *context, co
 
 void JSONSerializationContext_writeBitfield(SerializationContext *context, const char *key, uint64_t value,
                                             const BitNames &names) {
-    if (JSONNode *array = JSONSerializationContext_addItem(context, key, {.type = JSON_TYPE_ARRAY, .count = 0})) {
+    if (JSONNode *array = addItem(context, key, {.type = JSON_TYPE_ARRAY, .count = 0})) {
         Serialization_require(context, appendNamesOfSetBits(array, value, names));
     }
 }
@@ -228,15 +238,14 @@ void JSONSerializationContext_writeBitfield(SerializationContext *context, const
 void JSONSerializationContext_writeString(SerializationContext *context, const char *key, const char *string) {
     if (string == nullptr) {
         Serialization_fail(context, SERIALIZATION_ERROR_INCORRECT_API_USAGE);
-    } else if (JSONNode *item = JSONSerializationContext_addItem(context, key, {.type = JSON_TYPE_STRING})) {
-        copyText(string, item->string, item->stringLength);
+    } else if (JSONNode *item = addItem(context, key, {.type = JSON_TYPE_STRING})) {
+        setString(item, string);
     }
 }
 
 void JSONSerializationContext_writeBlob(SerializationContext *context, const char *key, const void *bytes,
                                         size_t length) {
-    if (JSONNode *item =
-            JSONSerializationContext_addItem(context, key, {.type = JSON_TYPE_STRING, .string = nullptr})) {
+    if (JSONNode *item = addItem(context, key, {.type = JSON_TYPE_STRING, .string = nullptr})) {
         item->stringLength = encodeBase64(bytes, length, nullptr, 0);
         resizeList(item->string, item->stringLength + 1);
         encodeBase64(bytes, length, item->string, item->stringLength + 1);

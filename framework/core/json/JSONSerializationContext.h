@@ -44,6 +44,8 @@ void JSONSerializationContext_beginArray(SerializationContext *context, const ch
 void JSONSerializationContext_endStructure(SerializationContext *context);
 void JSONSerializationContext_endDictionary(SerializationContext *context);
 void JSONSerializationContext_endArray(SerializationContext *context);
+void JSONSerializationContext_writeBoolean(SerializationContext *context, const char *key, bool value);
+void JSONSerializationContext_writeDouble(SerializationContext *context, const char *key, double value);
 void JSONSerializationContext_writeEnumeration(SerializationContext *context, const char *key, int value, ...);
 void JSONSerializationContext_writeBitfield(SerializationContext *context, const char *key, uint64_t value,
                                             const BitNames &names);
@@ -52,28 +54,21 @@ void JSONSerializationContext_writeString(SerializationContext *context, const c
 void JSONSerializationContext_writeBlob(SerializationContext *context, const char *key, const void *bytes,
                                         size_t length);
 
-// Adds a node that owns nothing yet to the open container, and returns its place there. Or fails, and gives null.
-JSONNode *JSONSerializationContext_addItem(SerializationContext *context, const char *key, JSONNode item);
-
 template <typename Number>
 void JSONSerializationContext_writeNumber(SerializationContext *context, const char *key, Number value) {
-    if constexpr (Integer64<Number>) {
-        if (!JSONSerialization_travelsAsNumber(value)) {
-            char digits[24] = {};
-            std::to_chars(digits, std::end(digits), value);
-            JSONSerializationContext_writeString(context, key, digits);
-            return;
-        }
-    }
     if constexpr (std::same_as<Number, bool>) {
-        JSONSerializationContext_addItem(context, key, {.type = JSON_TYPE_BOOLEAN, .boolean = value});
+        JSONSerializationContext_writeBoolean(context, key, value);
+    } else if constexpr (!Integer64<Number>) {
+        JSONSerializationContext_writeDouble(context, key, value);
+    } else if (JSONSerialization_travelsAsNumber(value)) {
+        JSONSerializationContext_writeDouble(context, key, static_cast<double>(value));
     } else {
-        JSONSerializationContext_addItem(context, key,
-                                         {.type = JSON_TYPE_NUMBER, .number = static_cast<double>(value)});
+        char digits[24] = {};
+        std::to_chars(digits, std::end(digits), value);
+        JSONSerializationContext_writeString(context, key, digits);
     }
 }
 
-inline constexpr auto JSONSerializationContext_writeBoolean = JSONSerializationContext_writeNumber<bool>;
 inline constexpr auto JSONSerializationContext_writeInt8 = JSONSerializationContext_writeNumber<int8_t>;
 inline constexpr auto JSONSerializationContext_writeUInt8 = JSONSerializationContext_writeNumber<uint8_t>;
 inline constexpr auto JSONSerializationContext_writeInt16 = JSONSerializationContext_writeNumber<int16_t>;
@@ -83,7 +78,6 @@ inline constexpr auto JSONSerializationContext_writeUInt32 = JSONSerializationCo
 inline constexpr auto JSONSerializationContext_writeInt64 = JSONSerializationContext_writeNumber<int64_t>;
 inline constexpr auto JSONSerializationContext_writeUInt64 = JSONSerializationContext_writeNumber<uint64_t>;
 inline constexpr auto JSONSerializationContext_writeFloat = JSONSerializationContext_writeNumber<float>;
-inline constexpr auto JSONSerializationContext_writeDouble = JSONSerializationContext_writeNumber<double>;
 inline constexpr auto JSONSerializationContext_writeBitfield8 =
     SerializationContext_writeBitfield<JSONSerializationContext_writeBitfield, uint8_t>;
 inline constexpr auto JSONSerializationContext_writeBitfield16 =

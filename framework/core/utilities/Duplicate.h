@@ -1,6 +1,6 @@
 #pragma once
 
-// Storage for data values and containers. It comes from malloc, is never null and is released with free.
+// Copies for plain records to own. They come from malloc, are never null and are released with free.
 
 #include "framework/core/utilities/GrowingList.h"
 
