@@ -8,11 +8,13 @@ target_compile_options(options INTERFACE $<$<COMPILE_LANGUAGE:CXX>:
     -Wmissing-declarations -Wundef -Wvla -Wno-missing-field-initializers
     $<$<BOOL:${DRENCHFALL_WERROR}>:-Werror>>)
 
+# MinGW's own printf family stands in for the system's, so that %zu and %g print alike on every build.
 if(WIN32)
     set(SYSTEM_FOLDER windows)
-    target_compile_definitions(options INTERFACE __USE_MINGW_ANSI_STDIO=1)
+    target_compile_definitions(options INTERFACE __USE_MINGW_ANSI_STDIO=1 PRINTF_DIALECT=gnu_printf)
 else()
     set(SYSTEM_FOLDER linux)
+    target_compile_definitions(options INTERFACE PRINTF_DIALECT=printf)
 endif()
 
 if(DRENCHFALL_SANITIZE)

@@ -53,3 +53,17 @@ install_packages_for() {
     as_root apt-get -qq update
     as_root env DEBIAN_FRONTEND=noninteractive apt-get -qq install --no-install-recommends "${missing[@]}" >/dev/null
 }
+
+# private_apt <deb|deb-src> <suite> <apt-get arguments...>: runs apt-get on one suite of the machine's Debian mirror,
+# with lists of its own in the current folder. The machine's lists are left alone, and root is not needed.
+private_apt() {
+    local kind=$1 suite=$2
+    shift 2
+    mkdir -p lists/partial none
+    apt-get indextargets --format "$kind \$(REPO_URI) $suite main" 'Identifier: Packages' 'Release: bookworm' |
+        sort -u >sources.list
+    local options=(-qq -o "Dir::Etc::SourceList=$PWD/sources.list" -o "Dir::Etc::SourceParts=$PWD/none"
+        -o "Dir::State::Lists=$PWD/lists" -o "Dir::Cache=$PWD" -o "APT::Sandbox::User=$(id -un)")
+    apt-get "${options[@]}" update
+    apt-get "${options[@]}" "$@"
+}

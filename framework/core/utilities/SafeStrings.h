@@ -6,8 +6,9 @@
 #include <cstddef>
 
 // These return the length of the whole text, so a result of `size` or more means that it was cut.
-[[gnu::format(__printf__, 3, 4)]] int snprintf_safe(char *buffer, size_t size, const char *format, ...);
-[[gnu::format(__printf__, 3, 0)]] int vsnprintf_safe(char *buffer, size_t size, const char *format, va_list arguments);
+[[gnu::format(PRINTF_DIALECT, 3, 4)]] int snprintf_safe(char *buffer, size_t size, const char *format, ...);
+[[gnu::format(PRINTF_DIALECT, 3, 0)]] int vsnprintf_safe(char *buffer, size_t size, const char *format,
+                                                         va_list arguments);
 
 // Pads with NULs, as strncpy does.
 char *strncpy_safe(char *destination, const char *source, size_t size);
