@@ -3,6 +3,7 @@
 #include "framework/core/json/JSONParser.h"
 #include "framework/core/utilities/Base64.h"
 #include "framework/core/utilities/GrowingList.h"
+#include "framework/core/utilities/SaturatingCast.h"
 
 #include <bit>
 #include <cerrno>
@@ -144,7 +145,8 @@ Number convertNumber(DeserializationContext *context, double number) {
     if constexpr (std::same_as<Number, double>) {
         return number;
     } else if constexpr (Integer64<Number>) {
-        const bool fits = !isTooLow && !JSONSerialization_isBeyondMaximum<Number>(number);
+        // As a double, the upper limit rounds up to a power of two, which is already out of range.
+        const bool fits = !isTooLow && number < static_cast<double>(Limits::max());
         return require(context, fits, SERIALIZATION_ERROR_NUMBER_OUT_OF_RANGE) ? saturatingCast<Number>(number) : 0;
     } else {
         if (isTooLow || number > Limits::max()) {

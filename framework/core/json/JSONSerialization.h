@@ -3,7 +3,10 @@
 // What the JSON writer and reader share.
 
 #include "framework/core/json/JSONNode.h"
-#include "framework/core/utilities/SaturatingCast.h"
+
+#include <bit>
+#include <concepts>
+#include <limits>
 
 // Status codes beside those of SerializationError.
 enum JSONSerializationError : int {
@@ -34,15 +37,12 @@ size_t JSONSerialization_memberIndex(const JSONNode *object, const char *key);
 template <typename Number>
 concept Integer64 = std::integral<Number> && sizeof(Number) == sizeof(int64_t);
 
-// The upper limit of a 64-bit integer rounds up to a power of two, which is already out of range.
-template <Integer64 Integer>
-bool JSONSerialization_isBeyondMaximum(double number) {
-    return number >= static_cast<double>(std::numeric_limits<Integer>::max());
-}
-
 // A 64-bit integer travels as a number when a double holds it exactly, and otherwise as a string of digits.
+// Its significant bits are counted, because on i386 a conversion to double and back may skip the rounding.
 template <Integer64 Integer>
 bool JSONSerialization_travelsAsNumber(Integer value) {
-    const auto number = static_cast<double>(value);
-    return !JSONSerialization_isBeyondMaximum<Integer>(number) && saturatingCast<Integer>(number) == value;
+    const auto bits = static_cast<uint64_t>(value);
+    const uint64_t magnitude = value > 0 ? bits : 0 - bits;
+    const int significantBits = 64 - std::countl_zero(magnitude) - std::countr_zero(magnitude);
+    return significantBits <= std::numeric_limits<double>::digits;
 }

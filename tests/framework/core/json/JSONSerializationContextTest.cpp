@@ -55,13 +55,13 @@ TEST_F(JSONWriter, WritesEveryKindOfValue) {
 
 TEST_F(JSONWriter, IntegersThatADoubleCannotHoldBecomeStrings) {
     writer->beginArray(writer, nullptr);
-    for (int64_t value : {int64_t{1} << 53, -(int64_t{1} << 53) - 1, INT64_MAX, INT64_MIN}) {
+    for (int64_t value : {int64_t{0}, 1 - (int64_t{1} << 53), -(int64_t{1} << 53) - 1, INT64_MAX, INT64_MIN}) {
         writer->writeInt64(writer, nullptr, value);
     }
     writer->writeUInt64(writer, nullptr, uint64_t{1} << 63);
     writer->writeUInt64(writer, nullptr, UINT64_MAX);
     writer->endArray(writer);
-    EXPECT_EQ(text(), R"([9007199254740992,"-9007199254740993","9223372036854775807",-9.2233720368547758e+18,)"
+    EXPECT_EQ(text(), R"([0,-9007199254740991,"-9007199254740993","9223372036854775807",-9.2233720368547758e+18,)"
                       R"(9.2233720368547758e+18,"18446744073709551615"])");
 }
 
