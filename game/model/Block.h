@@ -67,6 +67,11 @@ struct Block {
     bool destroyed;            // still in the way until the next tick empties the cell
 };
 
+// False for null.
+inline bool isOfType(const Block *block, BlockType type) {
+    return block != nullptr && block->type == type;
+}
+
 // The kinds that fall, ride on other blocks and give way when the player walks into them.
 constexpr bool isRider(BlockType type) {
     return type == BLOCK_TYPE_FLOATING || type == BLOCK_TYPE_PUSHABLE || type == BLOCK_TYPE_ICE;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 enum Direction : int {
     DIRECTION_LEFT,
     DIRECTION_RIGHT,
@@ -25,4 +27,10 @@ constexpr int signOf(Direction direction) {
 // A value that is no direction stays as it is.
 constexpr Direction oppositeOf(Direction direction) {
     return isHorizontal(direction) || isVertical(direction) ? static_cast<Direction>(direction ^ 1) : direction;
+}
+
+// The two directions across `direction`: up before down, left before right.
+constexpr std::array<Direction, 2> sidesOf(Direction direction) {
+    return isHorizontal(direction) ? std::array{DIRECTION_UP, DIRECTION_DOWN}
+                                   : std::array{DIRECTION_LEFT, DIRECTION_RIGHT};
 }

@@ -13,6 +13,8 @@ struct PixelRect {
     float left, right, top, bottom;
 };
 
+constexpr PixelRect PLAYFIELD = {0, PLAYFIELD_WIDTH, 0, PLAYFIELD_HEIGHT};
+
 inline PixelRect rectAround(PixelPoint center, float halfWidth = HALF_TILE) {
     return {center.x - halfWidth, center.x + halfWidth, center.y - HALF_TILE, center.y + HALF_TILE};
 }
@@ -42,9 +44,8 @@ inline PixelRect *getPowerupPixelRect(PixelRect *outRect, const Powerup *powerup
     return outRect;
 }
 
-inline PixelPoint movedBy(PixelPoint point, Direction direction, float distance) {
-    (isHorizontal(direction) ? point.x : point.y) += static_cast<float>(signOf(direction)) * distance;
-    return point;
+inline void advance(float &x, float &y, Direction direction, float distance) {
+    (isHorizontal(direction) ? x : y) += signOf(direction) < 0 ? -distance : distance;
 }
 
 // How far `mover` can go before its leading edge meets the facing edge of `other`; negative when it is past it.
@@ -53,6 +54,12 @@ inline float gapBetween(PixelRect mover, PixelRect other, Direction direction) {
         return direction == DIRECTION_LEFT ? mover.left - other.right : other.left - mover.right;
     }
     return direction == DIRECTION_UP ? mover.top - other.bottom : other.top - mover.bottom;
+}
+
+// How far `mover` can go before it begins to leave the playfield.
+inline float roomAhead(PixelRect mover, Direction direction) {
+    const PixelRect insideOut = {PLAYFIELD.right, PLAYFIELD.left, PLAYFIELD.bottom, PLAYFIELD.top};
+    return gapBetween(mover, insideOut, direction);
 }
 
 // Whether the leading edge of `a` lies on the facing edge of `b`, or less than half a tile behind it.
@@ -76,3 +83,15 @@ inline bool rectTouch(PixelRect a, PixelRect b, Direction direction) {
 inline bool rectCollision(PixelRect a, PixelRect b, Direction direction) {
     return rectTouch(a, b, direction) && gapBetween(a, b, direction) < 0;
 }
+
+// The sides on which something reaches out of its tile into another tile of the grid.
+struct Overlaps {
+    bool nearLeft, nearRight, upperHalf, lowerHalf;
+
+    bool toward(Direction side) const {
+        if (isHorizontal(side)) {
+            return side == DIRECTION_LEFT ? nearLeft : nearRight;
+        }
+        return side == DIRECTION_UP ? upperHalf : lowerHalf;
+    }
+};

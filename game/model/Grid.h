@@ -2,6 +2,8 @@
 
 // The playfield: a grid of square tiles, stored row by row, with row 0 at the top.
 
+#include "game/model/Direction.h"
+
 constexpr int LEVEL_WIDTH = 32;  // columns
 constexpr int LEVEL_HEIGHT = 30; // rows
 constexpr int LEVEL_CELL_COUNT = LEVEL_WIDTH * LEVEL_HEIGHT;
@@ -29,4 +31,10 @@ constexpr int cellIndex(int col, int row) {
 // The pixel in the middle of a column or of a row.
 constexpr float tileCenter(int colOrRow) {
     return static_cast<float>(colOrRow * TILE_SIZE) + HALF_TILE;
+}
+
+// The tile next to `tile`, which may lie outside the grid.
+constexpr TilePosition neighbourOf(TilePosition tile, Direction direction) {
+    (isHorizontal(direction) ? tile.col : tile.row) += signOf(direction);
+    return tile;
 }

@@ -106,3 +106,6 @@ const char *PlayerModel_getSpriteName(const PlayerModel *self);
 inline PixelRect rectOf(const PlayerModel *player) {
     return rectAround({player->x, player->y}, PLAYER_HALF_WIDTH);
 }
+
+// Standing on a cell, he is in neither half of his tile.
+Overlaps overlapsOfPlayerAt(PixelPoint center, TilePosition tile);

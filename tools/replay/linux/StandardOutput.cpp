@@ -1,0 +1,4 @@
+#include "tools/replay/StandardOutput.h"
+
+// They are the only kind here.
+void usePlainLineEnds() {}
