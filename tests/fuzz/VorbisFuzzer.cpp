@@ -1,0 +1,47 @@
+#include "framework/platform/audio/VorbisAudioIO.h"
+#include "framework/platform/audio/VorbisAudioStream.h"
+#include "tests/support/Owned.h"
+
+#include <numeric>
+#include <vector>
+
+namespace {
+
+constexpr size_t PAGE_HEADER_SIZE = 27; // its last byte counts the segment lengths that follow
+
+// Lets a mutated page get past libogg's first check.
+void mendChecksums(std::vector<uint8_t> &file) {
+    uint8_t *end = file.data() + file.size();
+    for (uint8_t *start = file.data(); static_cast<size_t>(end - start) >= PAGE_HEADER_SIZE;) {
+        long headerLength = PAGE_HEADER_SIZE + start[PAGE_HEADER_SIZE - 1];
+        if (headerLength > end - start) {
+            return;
+        }
+        uint8_t *body = start + headerLength;
+        ogg_page page = {start, headerLength, body, std::accumulate(start + PAGE_HEADER_SIZE, body, 0L)};
+        if (page.body_len > end - body) {
+            return;
+        }
+        ogg_page_checksum_set(&page);
+        start = body + page.body_len;
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+    std::vector<uint8_t> file(data, data + size);
+    mendChecksums(file);
+
+    if (auto sound = owned(VorbisAudioIO_loadOggVorbisData(file.data(), size))) {
+        // Every frame that the sound claims must be there to copy.
+        disposeObject(PCMAudio_create(sound->bytesPerSample, sound->channelCount, sound->sampleRate, sound->frameCount,
+                                      sound->samples, true));
+    }
+    if (auto stream = owned(VorbisAudioStream_createWithData(file.data(), size, false))) {
+        char samples[4096];
+        stream->seek(stream.get(), -100, SEEK_END);
+        stream->read(stream.get(), sizeof(samples), samples, true);
+    }
+    return 0;
+}
