@@ -1,4 +1,5 @@
 #include "tools/resources/ResourceTool.h"
+#include "tools/resources/pictures/PictureResources.h"
 #include "tools/resources/sounds/Sounds.h"
 
 #include <cstdio>
@@ -8,6 +9,7 @@
 namespace {
 
 const std::initializer_list<ResourceGroup> GROUPS = {
+    {"pictures", makePictureResources},
     {"sounds", makeSounds},
 };
 
