@@ -29,3 +29,11 @@ function(drenchfall_test name)
     add_test(NAME ${name} COMMAND ${display} ${WITH_WINE} ${WINE} $<TARGET_FILE:${name}> --gtest_brief=1
              WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 endfunction()
+
+# drenchfall_window_test(<name> <script> <program>)
+# A script that drives the program's real window with tests/support/window/driver.sh. Its argument is the program.
+function(drenchfall_window_test name script program)
+    add_test(NAME ${name}
+             COMMAND ${WITH_DISPLAY} ${WITH_WINE} ${CMAKE_CURRENT_SOURCE_DIR}/${script} $<TARGET_FILE:${program}>
+             WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+endfunction()

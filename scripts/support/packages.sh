@@ -4,7 +4,7 @@ packages_for() {
     case $1 in
     build) echo cmake ninja-build g++ ;;
     play) echo "$(packages_for build)" pkg-config libsdl2-dev libglew-dev libpng-dev libvorbis-dev portaudio19-dev \
-        libgl1-mesa-dri zenity ;;
+        libx11-dev libgl1-mesa-dri zenity ;;
     display) echo xvfb xauth openbox xdotool wmctrl x11-utils imagemagick libgl1-mesa-dri libglx-mesa0 ;;
     sound) echo pulseaudio pulseaudio-utils libasound2-plugins vorbis-tools ;;
     linux | sanitize) echo "$(packages_for play) $(packages_for display) $(packages_for sound)" libgtest-dev \

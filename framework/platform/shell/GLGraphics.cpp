@@ -29,3 +29,8 @@ const char *GLGraphics_getString(unsigned name) {
     const GLubyte *text = glGetString(name);
     return text != nullptr ? reinterpret_cast<const char *>(text) : "";
 }
+
+void GLGraphics_initForCurrentContext() {
+    GLGraphics_init(
+        GLGraphics_chooseAPIVersion(GLGraphics_getString(GL_EXTENSIONS), GLGraphics_getString(GL_RENDERER)));
+}

@@ -11,3 +11,6 @@ unsigned GLGraphics_chooseAPIVersion(const char *extensions, const char *rendere
 
 // glGetString as text; empty without a current context.
 const char *GLGraphics_getString(unsigned name);
+
+// GLGraphics_init with the version that suits the current context.
+void GLGraphics_initForCurrentContext();

@@ -1,3 +1,4 @@
+#include "framework/core/utilities/SafeStrings.h"
 #include "framework/platform/shell/Shell.h"
 #include "framework/platform/shell/UserFolder.h"
 
@@ -22,9 +23,9 @@ const char *Shell_getResourcePath() {
 
 const char *Shell_getSupportPath(const char *subdirectory) {
     if (subdirectory != nullptr) {
-        snprintf(supportPath, sizeof(supportPath), "%s/%s", userDataFolder().c_str(), subdirectory);
+        snprintf_safe(supportPath, sizeof(supportPath), "%s/%s", userDataFolder().c_str(), subdirectory);
     } else {
-        snprintf(supportPath, sizeof(supportPath), "%s", userDataFolder().c_str());
+        snprintf_safe(supportPath, sizeof(supportPath), "%s", userDataFolder().c_str());
     }
     createFolder(supportPath);
     return supportPath;

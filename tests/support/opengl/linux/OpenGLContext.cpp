@@ -21,7 +21,7 @@ OpenGLContext::OpenGLContext(unsigned width, unsigned height) {
         fprintf(stderr, "Error: no OpenGL context for the test: %s\n", SDL_GetError());
         abort();
     }
-    GLGraphics_init(1);
+    GLGraphics_initForCurrentContext();
 }
 
 OpenGLContext::~OpenGLContext() {

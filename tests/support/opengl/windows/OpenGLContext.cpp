@@ -24,7 +24,7 @@ OpenGLContext::OpenGLContext(unsigned width, unsigned height) {
         fprintf(stderr, "Error: no OpenGL context for the test: %lu\n", GetLastError());
         abort();
     }
-    GLGraphics_init(1);
+    GLGraphics_initForCurrentContext();
 }
 
 OpenGLContext::~OpenGLContext() {
