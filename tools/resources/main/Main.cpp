@@ -1,4 +1,5 @@
 #include "tools/resources/ResourceTool.h"
+#include "tools/resources/levels/Levels.h"
 #include "tools/resources/pictures/PictureResources.h"
 #include "tools/resources/sounds/Sounds.h"
 
@@ -11,6 +12,7 @@ namespace {
 const std::initializer_list<ResourceGroup> GROUPS = {
     {"pictures", makePictureResources},
     {"sounds", makeSounds},
+    {"levels", makeLevels},
 };
 
 // The C library picks its sin, exp and pow by processor, and the variants differ in their last bits. It chooses as a
