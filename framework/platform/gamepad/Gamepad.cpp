@@ -173,6 +173,15 @@ GamepadDevice *Gamepad_deviceInXInputSlot(unsigned slot) {
     return registeredXInputDevices[slot];
 }
 
+std::optional<unsigned> Gamepad_firstEmptyXInputSlot() {
+    for (unsigned slot = 0; slot < XINPUT_SLOT_COUNT; slot++) {
+        if (registeredXInputDevices[slot] == nullptr) {
+            return slot;
+        }
+    }
+    return std::nullopt;
+}
+
 void Gamepad_addDevice(const GamepadModel &model, GamepadDevicePrivate *privateData) {
     GamepadDevice *device = appendDevice(model, privateData);
     device->description = strdup(model.name);

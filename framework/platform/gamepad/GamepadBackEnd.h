@@ -6,6 +6,7 @@
 
 #include <bitset>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 // What a back end defines, along with its own GamepadDevicePrivate.
@@ -43,6 +44,7 @@ std::span<GamepadDevice *const> Gamepad_devices();
 
 // Null for an empty slot.
 GamepadDevice *Gamepad_deviceInXInputSlot(unsigned slot);
+std::optional<unsigned> Gamepad_firstEmptyXInputSlot();
 
 // These call the attach and remove callbacks.
 void Gamepad_addDevice(const GamepadModel &model, GamepadDevicePrivate *privateData);

@@ -50,15 +50,12 @@ bool isKnown(SDL_JoystickID instance) {
 
 // With every slot taken, the controller waits for one to come free.
 void addController(int deviceIndex) {
-    for (unsigned slot = 0; slot < XINPUT_SLOT_COUNT; slot++) {
-        if (Gamepad_deviceInXInputSlot(slot) != nullptr) {
-            continue;
-        }
-        if (SDL_GameController *controller = SDL_GameControllerOpen(deviceIndex)) {
-            SDL_Joystick *joystick = SDL_GameControllerGetJoystick(controller);
-            Gamepad_addXInputDevice(slot, new GamepadDevicePrivate{joystick, controller});
-        }
+    const std::optional<unsigned> slot = Gamepad_firstEmptyXInputSlot();
+    if (!slot) {
         return;
+    }
+    if (SDL_GameController *controller = SDL_GameControllerOpen(deviceIndex)) {
+        Gamepad_addXInputDevice(*slot, new GamepadDevicePrivate{SDL_GameControllerGetJoystick(controller), controller});
     }
 }
 
