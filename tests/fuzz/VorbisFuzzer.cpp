@@ -29,6 +29,13 @@ void mendChecksums(std::vector<uint8_t> &file) {
 
 } // namespace
 
+// vorbisfile loses its list of serial numbers when a later link of a chained file has bad headers. A decoder that we
+// forgot to clear would still show, through the buffers of libogg and libvorbis.
+extern "C" const char *__lsan_default_suppressions();
+extern "C" const char *__lsan_default_suppressions() {
+    return "leak:libvorbisfile.so";
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     std::vector<uint8_t> file(data, data + size);
     mendChecksums(file);

@@ -46,6 +46,15 @@ bool finishOpening(VorbisAudioStream *self, bool opened) {
     return true;
 }
 
+// libvorbis refuses damaged codebooks only once: asked again, it decodes with what is left of them and crashes.
+// A cleared decoder refuses everything.
+void closeIfBroken(VorbisAudioStream *self, long result) {
+    if (result == OV_EBADLINK) {
+        ov_clear(&self->vorbisFile);
+        self->fileOpen = false;
+    }
+}
+
 } // namespace
 
 VorbisAudioStream *VorbisAudioStream_createWithFile(const char *path) {
@@ -97,7 +106,7 @@ size_t VorbisAudioStream_read(PCMAudioStream *stream, size_t bytes, void *buffer
             total += static_cast<size_t>(count);
             justRewound = false;
         } else if (count == 0 && loop && !justRewound) {
-            ov_pcm_seek(&self->vorbisFile, 0);
+            VorbisAudioStream_seek(self, 0, SEEK_SET);
             justRewound = true;
         } else {
             break;
@@ -115,7 +124,9 @@ int VorbisAudioStream_seek(PCMAudioStream *stream, int32_t frame, int whence) {
         origin = self->frameCount;
     }
     // Unsigned, since a damaged file can claim any length. vorbisfile refuses a target outside the stream.
-    return ov_pcm_seek(&self->vorbisFile, static_cast<ogg_int64_t>(origin + frame));
+    int result = ov_pcm_seek(&self->vorbisFile, static_cast<ogg_int64_t>(origin + frame));
+    closeIfBroken(self, result);
+    return result;
 }
 
 long VorbisAudioStream_readPacket(VorbisAudioStream *self, size_t bytes, void *buffer) {
@@ -125,5 +136,6 @@ long VorbisAudioStream_readPacket(VorbisAudioStream *self, size_t bytes, void *b
     if (count < 0) {
         fprintf(stderr, "Error: ov_read returned %ld\n", count);
     }
+    closeIfBroken(self, count);
     return count;
 }

@@ -30,16 +30,15 @@ std::string readFrom(PCMAudioStream *stream, size_t bytes, bool loop) {
     return samples;
 }
 
-// The same file, but its last page claims that the sound is `frameCount` frames long.
-std::string claiming(std::string file, int64_t frameCount) {
-    constexpr size_t GRANULE_POSITION = 6;
+// The file with some bytes replaced, and the checksum of their page made right again.
+std::string forged(std::string file, size_t offset, auto value) {
     constexpr size_t SEGMENT_COUNT = 26;
-    size_t start = file.rfind("OggS");
+    memcpy(&file[offset], &value, sizeof(value));
+    size_t start = file.rfind("OggS", offset);
+    auto length = static_cast<long>(std::min(file.find("OggS", offset), file.size()) - start);
     auto *header = reinterpret_cast<unsigned char *>(&file[start]);
-    memcpy(header + GRANULE_POSITION, &frameCount, sizeof(frameCount));
     long headerLength = SEGMENT_COUNT + 1 + header[SEGMENT_COUNT];
-    ogg_page page = {header, headerLength, header + headerLength,
-                     static_cast<long>(file.size() - start) - headerLength};
+    ogg_page page = {header, headerLength, header + headerLength, length - headerLength};
     ogg_page_checksum_set(&page);
     return file;
 }
@@ -72,7 +71,8 @@ TEST(VorbisSound, CountsOnlyTheFramesThatWereDecoded) {
     std::string file = contentsOf(STEREO);
     std::string whole = samplesOf(load(file));
 
-    std::string boastful = claiming(file, 10 * STEREO_FRAMES);
+    size_t announcedLength = file.rfind("OggS") + 6; // the last page's granule position
+    std::string boastful = forged(file, announcedLength, int64_t{10 * STEREO_FRAMES});
     ASSERT_EQ(owned(VorbisAudioStream_createWithData(boastful.data(), boastful.size(), false))->frameCount,
               10 * STEREO_FRAMES);
     auto sound = load(boastful);
@@ -152,6 +152,24 @@ TEST(VorbisStream, SeeksFromTheStartThePositionAndTheEnd) {
     }
     EXPECT_EQ(stream->seek(stream.get(), -1, SEEK_SET), OV_EINVAL);
     EXPECT_EQ(stream->seek(stream.get(), INT32_MAX, SEEK_END), OV_EINVAL);
+}
+
+TEST(VorbisStream, WithDamagedCodebooksFailsHoweverOftenItIsAsked) {
+    std::string file = contentsOf(STEREO);
+    size_t firstCodewordLengths = file.find("\5vorbis") + 17;
+    file = forged(file, firstCodewordLengths, uint8_t{0xFF});
+    for (bool seekFirst : {false, true}) {
+        auto stream = owned(VorbisAudioStream_createWithData(file.data(), file.size(), false));
+        ASSERT_NE(stream, nullptr);
+        auto failedRead = [&] { return errorsOf([&] { EXPECT_EQ(readFrom(stream.get(), 1000, true), ""); }); };
+        if (seekFirst) {
+            EXPECT_EQ(stream->seek(stream.get(), 0, SEEK_SET), OV_EBADLINK);
+        } else {
+            EXPECT_EQ(failedRead(), "Error: ov_read returned -137\n");
+        }
+        EXPECT_EQ(stream->seek(stream.get(), 0, SEEK_SET), OV_EINVAL);
+        EXPECT_EQ(failedRead(), "Error: ov_read returned -131\n");
+    }
 }
 
 TEST(VorbisCallbacks, StayWithinTheData) {

@@ -11,8 +11,9 @@ constexpr ColorRGBA COLOR = {0.1f, 0.2f, 0.3f, 0.4f};
 
 template <typename Record>
 Floats floatsOf(const Record &record) {
-    Floats floats(sizeof(record) / (sizeof(float)));
-    memcpy(floats.data(), &record, sizeof(record));
+    size_t size = sizeof(record);
+    Floats floats(size / sizeof(float));
+    memcpy(floats.data(), &record, size);
     return floats;
 }
 
