@@ -1,12 +1,13 @@
 #version 110
 
-// The breath meter: a bubble in flat bands of color, like the sprites, that shrinks and reddens as the air runs out.
+// The breath meter: a bubble in flat bands of color, like the sprites, that shrinks as the air runs out.
+// It turns red for the last third.
 
 uniform float radius; // the air that is left, from 0 to 1
 varying vec2 place;
 
 const float PIXEL = 1.0 / 50.0; // the meter is 100 pixels across
-const vec3 FRESH = vec3(0.39, 0.77, 0.97);
+const vec3 FRESH = vec3(0.3, 0.78, 1.0);
 const vec3 STALE = vec3(1.0, 0.29, 0.27);
 const vec3 WHITE = vec3(1.0);
 
@@ -20,11 +21,11 @@ void main() {
         discard;
     }
     vec2 point = place / radius; // on a bubble of radius 1
-    vec3 tint = mix(STALE, FRESH, smoothstep(0.3, 0.4, radius));
+    vec3 tint = mix(STALE, FRESH, smoothstep(0.32, 0.35, radius));
 
     // The skin is seen ever more edge-on towards the rim, and most of all away from the light.
     float slant = distance(point, vec2(-0.1, 0.12));
-    vec4 color = vec4(tint, 0.4 + 0.13 * (step(0.62, slant) + step(0.8, slant) + step(0.93, slant)));
+    vec4 color = vec4(tint, 0.55 + 0.12 * (step(0.62, slant) + step(0.8, slant) + step(0.93, slant)));
 
     bool rim = depth < 2.0 * PIXEL;
     bool reflection = within(point, vec2(0.0), 0.84) && !within(point, vec2(-0.12, 0.12), 0.91);
