@@ -9,9 +9,10 @@
 
 struct GameSession;
 
-// Loads every sound that sounds.json names and starts the output. The session must outlive the sound.
+// Loads every sound that sounds.json names and starts the output; a second call begins afresh. The session must last
+// for as long as anything plays. Until the first call, nothing does.
 void AudioManager_globalInit(GameSession *session);
-// Closes the output. Runs by itself when the process exits.
+// Closes the output. The process may also exit while it runs.
 void AudioManager_globalShutdown();
 void AudioManager_setSpeakerOutput(bool on);
 
