@@ -113,7 +113,7 @@ void Gamepad_shutdown() {
     std::ranges::for_each(Gamepad_devices(), disposeDevice);
     free(std::exchange(devices, nullptr));
     numDevices = 0;
-    inited = false;
+    inited = inProcessEvents = inRemoveCallback = false;
 }
 
 unsigned Gamepad_numDevices() {

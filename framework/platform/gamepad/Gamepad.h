@@ -71,7 +71,8 @@ GamepadDevice *Gamepad_deviceAtIndex(unsigned index);
 // Adds the pads that were plugged in. Either this or Gamepad_processEvents removes one that was pulled out.
 void Gamepad_detectDevices();
 
-// Reads every pad once, and calls back for each button and axis that changed.
+// Reads every pad once, and calls back for each button and axis that changed. Both this and Gamepad_detectDevices do
+// nothing when called from a button, axis or remove callback.
 void Gamepad_processEvents();
 
 // Each replaces the earlier callback and its context. Null is allowed.

@@ -1,7 +1,7 @@
 // The rules that every back end shares.
 
 #include "tests/framework/platform/gamepad/GamepadFixture.h"
-#include "tests/support/scripted_gamepads/ScriptedGamepad.h"
+#include "tests/support/scripted/gamepads/ScriptedGamepad.h"
 
 #include <optional>
 

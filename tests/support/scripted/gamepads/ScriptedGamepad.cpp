@@ -1,4 +1,4 @@
-#include "tests/support/scripted_gamepads/ScriptedGamepad.h"
+#include "tests/support/scripted/gamepads/ScriptedGamepad.h"
 
 #include "framework/platform/shell/Shell.h"
 

@@ -7,6 +7,7 @@
 
 // A pad that is plugged in for as long as the object lives. Like a real one it is only looked at when the program
 // polls: Gamepad_detectDevices finds it, and Gamepad_processEvents reports its changes and its removal.
+// A test that starts the program more than once calls Gamepad_shutdown in between.
 class ScriptedGamepad {
 public:
     // An XInput pad with its triggers at rest. It takes the first free slot.
