@@ -129,12 +129,11 @@ void reportJoystick(GamepadDevice *device, SDL_Joystick *joystick) {
 
 void GamepadBackEnd_init() {
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-    // We poll the pads ourselves. Left to do it, SDL would wake the shell's idle wait every millisecond.
-    SDL_SetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS, "0");
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
         fprintf(stderr, "Warning: SDL_InitSubSystem failed for gamepads: %s\n", SDL_GetError());
         return;
     }
+    // We poll the pads ourselves. Asked for their events, SDL would wake the shell's idle wait every millisecond.
     SDL_JoystickEventState(SDL_IGNORE);
     SDL_GameControllerEventState(SDL_IGNORE);
 }
