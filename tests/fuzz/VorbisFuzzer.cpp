@@ -46,8 +46,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
                                       sound->samples, true));
     }
     if (auto stream = owned(VorbisAudioStream_createWithData(file.data(), size, false))) {
-        char samples[4096];
-        stream->seek(stream.get(), -100, SEEK_END);
+        // Only rewinding, as the game does: on a forged file vorbisfile itself can crash in a seek to anywhere else.
+        char samples[8192];
+        stream->read(stream.get(), sizeof(samples), samples, true);
+        stream->seek(stream.get(), 0, SEEK_SET);
         stream->read(stream.get(), sizeof(samples), samples, true);
     }
     return 0;
