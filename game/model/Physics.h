@@ -10,6 +10,9 @@
 // what the heaviest ordinary level needs; the rest count as blocked.
 constexpr int PUSH_COUNT_MAX = 32768;
 
+// Bounds the stack. It is longer than any chain of different blocks, so only blocks pushing in a ring could reach it.
+constexpr int PUSH_DEPTH_MAX = 1024;
+
 // What colliding and pushing work on. It lives on the stack for one tick, and nothing of it is needed by the next.
 struct Physics {
     LevelModel *level;

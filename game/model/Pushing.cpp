@@ -11,9 +11,6 @@ constexpr int COLLIDER_COUNT_MAX = 3;
 // Enough for a moving block to carry or shove one thing.
 constexpr int RESERVED_PUSH_COUNT = 4;
 
-// Longer than any chain of different blocks: only a ring of them that pushes itself gets this deep.
-constexpr int PUSH_DEPTH_MAX = 1024;
-
 struct Push {
     Physics &physics;
     Block *mover;

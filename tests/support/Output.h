@@ -3,12 +3,24 @@
 #include <gtest/gtest.h>
 #include <string>
 
-// What `action` writes to standard error, with the same line ends on every system.
+// The same line ends on every system.
+inline std::string withPlainLineEnds(std::string text) {
+    std::erase(text, '\r');
+    return text;
+}
+
+// What `action` writes to standard error.
 template <typename Action>
 std::string errorsOf(Action action) {
     testing::internal::CaptureStderr();
     action();
-    std::string errors = testing::internal::GetCapturedStderr();
-    std::erase(errors, '\r');
-    return errors;
+    return withPlainLineEnds(testing::internal::GetCapturedStderr());
+}
+
+// What `action` writes to standard output.
+template <typename Action>
+std::string outputOf(Action action) {
+    testing::internal::CaptureStdout();
+    action();
+    return withPlainLineEnds(testing::internal::GetCapturedStdout());
 }

@@ -104,23 +104,25 @@ LevelModel drawLevel(std::initializer_list<std::string_view> rows, int lastRow) 
 }
 
 LevelModel typicalLevel() {
-    LevelModel level = drawLevel({
-        "..H..........*..................",
-        "##H####..ppp..FFF..####...v...##",
-        "..H.............................",
-        "..H....i.........o...........h..",
-        "..H...####..>.......#..bbb...###",
-        "..H...............o.............",
-        "#####....===...ccc##..yyy...^...",
-        ".........i....k.................",
-        "...w..<......###.....xx.......H.",
-        "..###....f...........##.......H.",
-        "......*.....o....w.........k..H.",
-        "@...#......###...w....>..#....H.",
-        "##......^.....................H.",
-        "P.k.o.L.!..*...i....f...w..!..H@",
-        "###########gg#####ss##T###cc####",
-    }, LEVEL_HEIGHT - 1);
+    LevelModel level = drawLevel(
+        {
+            "..H..........*..................",
+            "##H####..ppp..FFF..####...v...##",
+            "..H.............................",
+            "..H....i.........o...........h..",
+            "..H...####..>.......#..bbb...###",
+            "..H...............o.............",
+            "#####....===...ccc##..yyy...^...",
+            ".........i....k.................",
+            "...w..<......###.....xx.......H.",
+            "..###....f...........##.......H.",
+            "......*.....o....w.........k..H.",
+            "@...#......###...w....>..#....H.",
+            "##......^.....................H.",
+            "P.k.o.L.!..*...i....f...w..!..H@",
+            "###########gg#####ss##T###cc####",
+        },
+        LEVEL_HEIGHT - 1);
     level.waterLevel = -40;
     level.waterSpeed = 0.25f;
     level.waterRow = waterRowAt(level.waterLevel);
@@ -147,7 +149,8 @@ LevelModel pileLevel() {
     LevelModel level = drawLevel({"P"});
     fill(level, {3, 2}, {28, 27}, {BLOCK_TYPE_PUSHABLE});
     for (int col = 3; col <= 28; col++) {
-        LevelModel_placeBlock(&level, col, 28, col % 2 == 1 ? movingBlock(DIRECTION_UP, 0.125f) : Block{BLOCK_TYPE_STONE});
+        LevelModel_placeBlock(&level, col, 28,
+                              col % 2 == 1 ? movingBlock(DIRECTION_UP, 0.125f) : Block{BLOCK_TYPE_STONE});
     }
     LevelModel_placeBlock(&level, 1, 14, movingBlock(DIRECTION_RIGHT));
     return level;
