@@ -27,6 +27,7 @@ struct GameSession : TorvoObject {
     bool testingLevel;     // the game is a test play from the editor
     bool settingsFromGame; // the settings screen was opened from the pause menu
     bool editorDirty;      // the editor holds unsaved changes
+    bool backgrounded;     // another window is the active one
 };
 
 // The working directory must be the resource folder. Needs no OpenGL until a texture is referenced.
