@@ -1,5 +1,6 @@
 #include "game/Screens.h"
 
+#include "game/gameplay/GameplayScreen.h"
 #include "game/menus/AboutScreen.h"
 #include "game/menus/MainMenuScreen.h"
 
@@ -32,8 +33,7 @@ constexpr struct {
 
 ScreenManager *createScreens(GameSession *session) {
     Screen *const screens[SCREEN_COUNT] = {
-        MainMenuScreen_create(session),
-        AboutScreen_create(session), // until there is a GameplayScreen
+        MainMenuScreen_create(session), GameplayScreen_create(session),
         AboutScreen_create(session), // until there is a LevelEditorScreen
         AboutScreen_create(session), // until there is a SettingsScreen
         AboutScreen_create(session), // until there is a ControlsScreen
