@@ -45,12 +45,7 @@ void removeDestroyedBlocks(Physics &physics) {
 }
 
 bool driveOn(Physics &physics, Block *block) {
-    const float speed = static_cast<float>(block->speed) / BLOCK_SPEED_ONE;
-    const float room = pushBlock(physics, block, block->direction, speed, true);
-    if (room > 0) {
-        pushBlock(physics, block, block->direction, room, false);
-    }
-    return room > 0;
+    return tryPush(physics, block, block->direction, static_cast<float>(block->speed) / BLOCK_SPEED_ONE) > 0;
 }
 
 void updateMovingBlock(Physics &physics, Block *block) {
