@@ -42,6 +42,23 @@ void __wrap_exit(int code) {
     longjmp(*exitTarget, 1);
 }
 
+// And its calls of GLGraphics_getString here.
+extern "C" const char *__real__Z20GLGraphics_getStringj(unsigned name);
+extern "C" const char *__wrap__Z20GLGraphics_getStringj(unsigned name);
+
+const char *__wrap__Z20GLGraphics_getStringj(unsigned name) {
+    const char *real = __real__Z20GLGraphics_getStringj(name);
+    if (name != GL_EXTENSIONS || script == nullptr) {
+        return real;
+    }
+    static std::string extensions;
+    extensions = real;
+    for (const std::string &hidden : script->hiddenExtensions) {
+        extensions.erase(extensions.find(hidden), hidden.size());
+    }
+    return extensions.c_str();
+}
+
 ScriptedShell::ScriptedShell() {
     script = this;
 }

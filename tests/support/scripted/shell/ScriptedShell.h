@@ -68,7 +68,8 @@ struct ScriptedShell {
     double time = 0;
     ScreenSize screenSize = {1024, 768};
     bool capsLockOn = false;
-    std::deque<std::string> dialogAnswers; // one path for each dialog; an empty one, or none left, cancels it
+    std::vector<std::string> hiddenExtensions; // of OpenGL. (Mesa's own way of hiding one takes most others with it.)
+    std::deque<std::string> dialogAnswers;     // one path for each dialog; an empty one, or none left, cancels it
 
     struct ShownDialog {
         FileDialog kind;
