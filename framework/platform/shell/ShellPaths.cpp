@@ -22,12 +22,11 @@ const char *Shell_getResourcePath() {
 }
 
 const char *Shell_getSupportPath(const char *subdirectory) {
-    if (subdirectory != nullptr) {
-        snprintf_safe(supportPath, sizeof(supportPath), "%s/%s", userDataFolder().c_str(), subdirectory);
-    } else {
-        snprintf_safe(supportPath, sizeof(supportPath), "%s", userDataFolder().c_str());
+    const std::string path = subdirectory != nullptr ? userDataFolder() + '/' + subdirectory : userDataFolder();
+    strncpy_safe(supportPath, path.c_str(), sizeof(supportPath));
+    if (path.size() < sizeof(supportPath)) { // a cut path names some other folder
+        createFolder(supportPath);
     }
-    createFolder(supportPath);
     return supportPath;
 }
 

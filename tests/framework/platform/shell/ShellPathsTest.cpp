@@ -11,7 +11,7 @@ TEST(ShellPathsTest, TheSupportFolderIsMadeInsideAppData) {
     EXPECT_EQ(Shell_getSupportPath("game"), folder.path("game"));
     EXPECT_TRUE(std::filesystem::is_directory(folder.path("game")));
 
-    std::string tooLong = "missing/" + std::string(300, 'x');
+    std::string tooLong(300, 'x');
     EXPECT_EQ(Shell_getSupportPath(tooLong.c_str()), folder.path(tooLong).substr(0, 259));
     EXPECT_EQ(folder.names(), std::vector<std::string>{"game"});
 }
