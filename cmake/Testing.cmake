@@ -10,23 +10,27 @@ else()
     find_package(GTest REQUIRED)
 endif()
 
-# Prefixes for a test's command line: a private X server, and on Windows builds a private Wine session.
+# Prefixes for a test's command line: a private X server or sound server, and on Windows builds a private Wine session.
 set(WITH_DISPLAY ${PROJECT_SOURCE_DIR}/scripts/support/with-display)
+set(WITH_SOUND ${PROJECT_SOURCE_DIR}/scripts/support/with-sound)
 if(WIN32)
     set(WITH_WINE ${PROJECT_SOURCE_DIR}/scripts/support/with-wine)
     set(WINE wine)
 endif()
 
-# drenchfall_test(<name> [DISPLAY] <the arguments of drenchfall_program>)
+# drenchfall_test(<name> [DISPLAY] [SOUND] <the arguments of drenchfall_program>)
 # One GoogleTest program, run whole from the repository's root, since Wine is slow to start for each case.
 function(drenchfall_test name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg DISPLAY "" "")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "DISPLAY;SOUND" "" "")
     drenchfall_program(${name} ${arg_UNPARSED_ARGUMENTS})
     target_link_libraries(${name} PRIVATE test_support GTest::gtest_main)
     if(arg_DISPLAY)
         set(display ${WITH_DISPLAY})
     endif()
-    add_test(NAME ${name} COMMAND ${display} ${WITH_WINE} ${WINE} $<TARGET_FILE:${name}> --gtest_brief=1
+    if(arg_SOUND)
+        set(sound ${WITH_SOUND})
+    endif()
+    add_test(NAME ${name} COMMAND ${display} ${sound} ${WITH_WINE} ${WINE} $<TARGET_FILE:${name}> --gtest_brief=1
              WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 endfunction()
 

@@ -7,7 +7,6 @@
 #include "game/session/PlayerFiles.h"
 #include "game/session/PreferenceKeys.h"
 
-#include <cerrno>
 #include <cstdio>
 
 namespace {
@@ -70,7 +69,7 @@ Preferences *loadPreferences() {
 }
 
 bool savePreferences(Preferences *preferences) {
-    JSONEmitFailure failure = {.code = ENAMETOOLONG, .description = "The path is too long"};
+    JSONEmitFailure failure = {.code = JSON_EMIT_ERROR_WRITE_FAILED, .description = "The path is too long"};
     const std::optional<std::string> path = preferencesPath();
     const bool saved = path && exportFile(preferences, path->c_str(), &failure);
     if (!saved) {
