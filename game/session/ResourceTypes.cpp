@@ -11,8 +11,10 @@
 
 namespace {
 
+// `failureFormat` takes the name and the status.
 template <typename Resource>
-Resource *readMetadata(const char *name, Resource *(*deserialize)(DeserializationContext *), const char *kind) {
+Resource *readMetadata(const char *name, Resource *(*deserialize)(DeserializationContext *),
+                       const char *failureFormat) {
     JSONDeserializationContext *context = JSONDeserializationContext_createWithFile(name);
     ScopeGuard disposer([context] { disposeObject(context); });
     if (context->status != SERIALIZATION_ERROR_OK) {
@@ -21,7 +23,7 @@ Resource *readMetadata(const char *name, Resource *(*deserialize)(Deserializatio
     }
     Resource *resource = deserialize(context);
     if (resource == nullptr) {
-        fprintf(stderr, "Error: Couldn't load %s as a %s file (error %d)\n", name, kind, context->status);
+        fprintf(stderr, failureFormat, name, context->status);
     }
     return resource;
 }
@@ -85,7 +87,8 @@ void unloadPNG(void *resource, void *) {
 }
 
 void *loadTexture(const char *name, void *context) {
-    GLTexture *texture = readMetadata(name, GLTexture_deserialize, "texture metadata");
+    GLTexture *texture =
+        readMetadata(name, GLTexture_deserialize, "Error: Couldn't load %s as a texture metadata file (error %d)\n");
     if (texture == nullptr) {
         return nullptr;
     }
@@ -102,7 +105,8 @@ void unloadTexture(void *resource, void *) {
 }
 
 void *loadTextureAtlas(const char *name, void *context) {
-    GLTextureAtlas *atlas = readMetadata(name, GLTextureAtlas_deserialize, "texture atlas");
+    GLTextureAtlas *atlas =
+        readMetadata(name, GLTextureAtlas_deserialize, "Error: Couldn't load %s as a texture atlas file (error %d)\n");
     if (atlas == nullptr) {
         return nullptr;
     }
@@ -122,7 +126,8 @@ void unloadTextureAtlas(void *resource, void *context) {
 }
 
 void *loadBitmapFont(const char *name, void *context) {
-    GLBitmapFont *font = readMetadata(name, GLBitmapFont_deserialize, "font metadata");
+    GLBitmapFont *font =
+        readMetadata(name, GLBitmapFont_deserialize, "Error: Couldn't load %s as a font metadata file (error %d)\n");
     if (font == nullptr) {
         return nullptr;
     }
