@@ -1,5 +1,6 @@
 #include "game/Screens.h"
 
+#include "game/editor/LevelEditorScreen.h"
 #include "game/gameplay/GameplayScreen.h"
 #include "game/menus/AboutScreen.h"
 #include "game/menus/MainMenuScreen.h"
@@ -33,8 +34,7 @@ constexpr struct {
 
 ScreenManager *createScreens(GameSession *session) {
     Screen *const screens[SCREEN_COUNT] = {
-        MainMenuScreen_create(session), GameplayScreen_create(session),
-        AboutScreen_create(session), // until there is a LevelEditorScreen
+        MainMenuScreen_create(session), GameplayScreen_create(session), LevelEditorScreen_create(session),
         AboutScreen_create(session), // until there is a SettingsScreen
         AboutScreen_create(session), // until there is a ControlsScreen
         AboutScreen_create(session), // until there is a ManageLevelsScreen
