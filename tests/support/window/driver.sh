@@ -64,14 +64,19 @@ expect_exit() {
     [ "$code" = "$1" ] || fail "the program ended with $code, not $1: $(<"$scratch/errors")"
 }
 
+# The window that keys go to. The window manager calls a window active some time before that.
+focused_window() {
+    xdotool getwindowfocus "$@" 2>/dev/null
+}
+
 active_title_is() {
-    [ "$(xdotool getactivewindow getwindowname 2>/dev/null)" = "$1" ]
+    [ "$(focused_window getwindowname)" = "$1" ]
 }
 
 # find_window <title>: waits until a window of that title is the active one.
 find_window() {
     wait_until active_title_is "$1"
-    window=$(xdotool getactivewindow)
+    window=$(focused_window)
 }
 
 # The client area, as "x y width height".
@@ -111,44 +116,45 @@ request_close() {
     wmctrl -i -c "$window"
 }
 
-dialog_has_gone() {
-    ! wmctrl -l 2>/dev/null | grep -q " $1\$"
+window_is_active() {
+    [ "$(focused_window)" = "$window" ]
+}
+
+# loses_focus_soon <title>
+loses_focus_soon() {
+    local deadline=$((SECONDS + 3))
+    while active_title_is "$1"; do
+        [ $SECONDS -lt $deadline ] || return 1
+        sleep 0.02
+    done
 }
 
 # A dialog has the focus a little before it listens, and shows no sign of when it does: so the keys are sent again
-# until it goes. repeat_until_gone <title> <command...>
-repeat_until_gone() {
-    local title=$1 attempt check
+# until it goes. dismiss_dialog <title> <command...>
+dismiss_dialog() {
+    local title=$1 attempts=10
     shift
     wait_until active_title_is "$title"
-    for attempt in {1..10}; do
-        "$@"
-        for check in {1..100}; do
-            ! dialog_has_gone "$title" || return 0
-            sleep 0.03
-        done
+    until "$@" && loses_focus_soon "$title"; do
+        ((--attempts > 0)) || fail "the dialog \"$title\" stays open"
     done
-    fail "the dialog \"$title\" stays open"
+    wait_until window_is_active
 }
 
+# enter_path <title> <absolute path>
 enter_path() {
     if under_wine; then xdotool key alt+n Home shift+End; else xdotool key ctrl+l ctrl+a; fi
-    xdotool type --delay 30 -- "$(program_path "$1")"
+    xdotool type --delay 30 -- "$(program_path "$2")"
     xdotool key Return
+    loses_focus_soon "$1" || xdotool key Return # the first may only have closed a list of completions
 }
 
 # answer_file_dialog <"Open" or "Save As"> <absolute path>
 answer_file_dialog() {
-    repeat_until_gone "$1" enter_path "$2"
-    wait_until window_is_active
+    dismiss_dialog "$1" enter_path "$1" "$2"
 }
 
 # cancel_file_dialog <"Open" or "Save As">
 cancel_file_dialog() {
-    repeat_until_gone "$1" xdotool key Escape
-    wait_until window_is_active
-}
-
-window_is_active() {
-    [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ]
+    dismiss_dialog "$1" xdotool key Escape
 }

@@ -72,7 +72,9 @@ void createWindowAndContext(const WGLShellConfiguration &configuration) {
 
 void showWindow(const WGLShellConfiguration &configuration) {
     SDL_ShowWindow(sdlShell.window);
-    // The window manager has put the frame, not the client area, at the position.
+    // The window manager has put the frame, not the client area, at the position. Once SDL has heard how large that
+    // frame is, it allows for it.
+    SDL_PumpEvents();
     SDL_SetWindowPosition(sdlShell.window, configuration.windowX, configuration.windowY);
 }
 

@@ -110,10 +110,12 @@ LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     return handled ? 0 : DefWindowProcA(window, message, wParam, lParam);
 }
 
+// A message is taken as it is seen. Peeking first and then calling GetMessageA can block, with every timer held up,
+// when the message has gone in between.
 bool ShellBackEnd_handleEvents() {
     MSG message;
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE)) {
-        if (GetMessageA(&message, nullptr, 0, 0) == 0) {
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {
             return false;
         }
         TranslateMessage(&message);

@@ -90,6 +90,7 @@ void WGLTarget_configure(void *, void *, const char *, int, int, char **argv, WG
 
 void Target_init() {
     note("init, OpenGL level %u", GLGraphics_getOpenGLAPIVersion());
+    note("support %s", Shell_getSupportPath("probe"));
     for (int shape = -1; shape < 110; shape++) {
         Shell_setCursor(static_cast<MouseCursorShape>(shape));
     }
