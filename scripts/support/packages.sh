@@ -5,7 +5,7 @@ packages_for() {
     build) echo cmake ninja-build g++ ;;
     play) echo "$(packages_for build)" pkg-config libsdl2-dev libglew-dev libpng-dev libvorbis-dev portaudio19-dev \
         libx11-dev libgl1-mesa-dri zenity ;;
-    display) echo xvfb xauth openbox xdotool wmctrl x11-utils imagemagick libgl1-mesa-dri libglx-mesa0 ;;
+    display) echo xvfb xauth openbox xdotool wmctrl x11-utils x11-xkb-utils imagemagick libgl1-mesa-dri libglx-mesa0 ;;
     sound) echo pulseaudio pulseaudio-utils libasound2-plugins vorbis-tools ;;
     linux | sanitize) echo "$(packages_for play) $(packages_for display) $(packages_for sound)" libgtest-dev \
         libbenchmark-dev ;;

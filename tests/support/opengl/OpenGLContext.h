@@ -1,7 +1,7 @@
 #pragma once
 
 // A new OpenGL context on a hidden, double-buffered window, current with GLEW loaded until the object goes.
-// The test needs a display: give drenchfall_test the DISPLAY option. Without one the program ends with a message.
+// The test needs a display: give drenchfall_test the DISPLAY option.
 class OpenGLContext {
 public:
     explicit OpenGLContext(unsigned width = 640, unsigned height = 480);

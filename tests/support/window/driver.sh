@@ -9,7 +9,7 @@ trap '[ -z "$program_id" ] || kill "$program_id" 2>/dev/null || true; rm -rf "$s
 
 # Keeps the file dialogs away from the user's own settings, and from waiting for a desktop that is not there.
 export XDG_CONFIG_HOME=$scratch/config XDG_DATA_HOME=$scratch/data GSETTINGS_BACKEND=memory NO_AT_BRIDGE=1
-export DBUS_SESSION_BUS_ADDRESS=disabled: LC_ALL=C.UTF-8
+export LC_ALL=C.UTF-8
 
 # Ends the test. A script may define `explain_failure` to print what helps.
 fail() {
@@ -30,6 +30,9 @@ wait_until() {
 under_wine() {
     [ -n "${WINEPREFIX:-}" ]
 }
+
+# Otherwise the session, and the APPDATA in it, would end whenever no program has run for a few seconds.
+! under_wine || wineserver --persistent || true
 
 # program_path <absolute path>: the path as the program writes it.
 program_path() {
@@ -146,7 +149,7 @@ enter_path() {
     if under_wine; then xdotool key alt+n Home shift+End; else xdotool key ctrl+l ctrl+a; fi
     xdotool type --delay 30 -- "$(program_path "$2")"
     xdotool key Return
-    loses_focus_soon "$1" || xdotool key Return # the first may only have closed a list of completions
+    under_wine || loses_focus_soon "$1" || xdotool key Return # the first may only have closed GTK's completions
 }
 
 # answer_file_dialog <"Open" or "Save As"> <absolute path>

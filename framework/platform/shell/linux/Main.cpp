@@ -20,6 +20,7 @@ void require(bool succeeded, const char *call) {
 
 // Takes back what SDL does on its own initiative, so that the window behaves as it does on Windows.
 void startVideo() {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland"); // with neither, SDL would run on unseen
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
