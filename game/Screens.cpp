@@ -3,7 +3,10 @@
 #include "game/editor/LevelEditorScreen.h"
 #include "game/gameplay/GameplayScreen.h"
 #include "game/menus/AboutScreen.h"
+#include "game/menus/ControlsScreen.h"
 #include "game/menus/MainMenuScreen.h"
+#include "game/menus/ManageLevelsScreen.h"
+#include "game/menus/SettingsScreen.h"
 
 namespace {
 
@@ -35,9 +38,7 @@ constexpr struct {
 ScreenManager *createScreens(GameSession *session) {
     Screen *const screens[SCREEN_COUNT] = {
         MainMenuScreen_create(session), GameplayScreen_create(session), LevelEditorScreen_create(session),
-        AboutScreen_create(session), // until there is a SettingsScreen
-        AboutScreen_create(session), // until there is a ControlsScreen
-        AboutScreen_create(session), // until there is a ManageLevelsScreen
+        SettingsScreen_create(session), ControlsScreen_create(session), ManageLevelsScreen_create(session),
         AboutScreen_create(session),
     };
     ScreenManager *manager = ScreenManager_create();

@@ -1,0 +1,4 @@
+#pragma once
+
+// What a key is called on a US keyboard, or "[unknown]".
+const char *nameOfKey(unsigned keyCode);
