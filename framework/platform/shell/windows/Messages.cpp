@@ -125,10 +125,7 @@ bool ShellBackEnd_handleEvents() {
 }
 
 void ShellBackEnd_waitForEvents(std::optional<int> milliseconds) {
-    // The wait would end only for a new message, not for one that has been peeked at since the queue was emptied.
-    if (HIWORD(GetQueueStatus(QS_ALLINPUT)) == 0) {
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, milliseconds ? *milliseconds : INFINITE, QS_ALLINPUT);
-    }
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, milliseconds ? *milliseconds : INFINITE, QS_ALLINPUT);
 }
 
 void ShellBackEnd_wake() {
