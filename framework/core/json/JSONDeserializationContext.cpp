@@ -78,9 +78,14 @@ JSONNode *takeItem(DeserializationContext *context, const char *key) {
     return &self->current->subitems[index];
 }
 
+// A tree that was built by hand may hold a string node without a text.
+bool hasType(const JSONNode *item, JSONNodeType type) {
+    return item != nullptr && item->type == type && (type != JSON_TYPE_STRING || item->string != nullptr);
+}
+
 // False for a null item too, whose failure has been reported already.
 bool requireType(DeserializationContext *context, const JSONNode *item, JSONNodeType type) {
-    return item != nullptr && require(context, item->type == type, SERIALIZATION_ERROR_WRONG_DATA_TYPE);
+    return item != nullptr && require(context, hasType(item, type), SERIALIZATION_ERROR_WRONG_DATA_TYPE);
 }
 
 // Returns the container that it opened, or null.
@@ -188,7 +193,7 @@ int checkBitNameItems(std::span<const JSONNode> items, size_t width) {
         return JSON_SERIALIZATION_ERROR_TOO_MANY_BITS;
     }
     for (size_t index = 0; index < items.size(); index++) {
-        if (items[index].type != JSON_TYPE_STRING) {
+        if (!hasType(&items[index], JSON_TYPE_STRING)) {
             return SERIALIZATION_ERROR_WRONG_DATA_TYPE;
         }
         if (holdsString(items.first(index), items[index].string)) {
@@ -269,7 +274,7 @@ template <typename Number>
 Number JSONDeserializationContext_readNumber(DeserializationContext *context, const char *key) {
     const JSONNode *item = takeItem(context, key);
     if constexpr (Integer64<Number>) {
-        if (item != nullptr && item->type == JSON_TYPE_STRING) {
+        if (hasType(item, JSON_TYPE_STRING)) {
             return convertDigits<Number>(context, item);
         }
     }
@@ -351,5 +356,6 @@ const char *JSONDeserializationContext_readNextDictionaryKey(DeserializationCont
 
 bool JSONDeserializationContext_hasDictionaryKey(DeserializationContext *context, const char *key) {
     auto *self = static_cast<JSONDeserializationContext *>(context);
-    return requireDictionary(self) && JSONSerialization_memberIndex(self->current, key) < self->current->count;
+    return requireDictionary(self) && require(self, key != nullptr, SERIALIZATION_ERROR_NULL_KEY) &&
+           JSONSerialization_memberIndex(self->current, key) < self->current->count;
 }

@@ -169,7 +169,11 @@ uint64_t DataDeserializationContext_readBitfield(DeserializationContext *context
 }
 
 const char *DataDeserializationContext_readString(DeserializationContext *context, const char *key) {
-    return valueGetString(DataDeserializationContext_readValue(context, key, DATA_TYPE_STRING));
+    const DataValue *value = DataDeserializationContext_readValue(context, key, DATA_TYPE_STRING);
+    if (value != nullptr && value->value.string == nullptr) {
+        return fail(context, SERIALIZATION_ERROR_WRONG_DATA_TYPE);
+    }
+    return valueGetString(value);
 }
 
 const void *DataDeserializationContext_readBlob(DeserializationContext *context, const char *key, size_t *outLength) {

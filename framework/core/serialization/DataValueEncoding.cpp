@@ -231,7 +231,7 @@ void DataValue_serialize(const DataValue *value, SerializationContext *context) 
 DataValue DataValue_deserialize(DeserializationContext *context) {
     context->beginArray(context, ROOT_KEY);
     const char *kind = context->readString(context, nullptr);
-    if (kind == nullptr || hasFailed(context)) {
+    if (hasFailed(context)) {
         return valueCreateBoolean(false);
     }
 

@@ -18,7 +18,7 @@ struct DeserializationContext : TorvoObject {
     void (*endDictionary)(DeserializationContext *self);
     void (*endArray)(DeserializationContext *self);
 
-    // A read that fails gives 0, false or null.
+    // A read that fails gives 0, false or null. One that succeeds never gives a null string.
     bool (*readBoolean)(DeserializationContext *self, const char *key);
     int8_t (*readInt8)(DeserializationContext *self, const char *key);
     uint8_t (*readUInt8)(DeserializationContext *self, const char *key);

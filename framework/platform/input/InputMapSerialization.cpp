@@ -5,7 +5,6 @@
 #include "framework/core/utilities/GrowingList.h"
 #include "framework/platform/input/InputMap.h"
 
-#include <algorithm>
 #include <span>
 
 namespace {
@@ -92,19 +91,6 @@ InputGamepadMap readGamepadMap(DeserializationContext *context) {
     return gamepad;
 }
 
-template <typename Binding>
-bool allHaveActions(const Binding *bindings, unsigned count) {
-    return std::all_of(bindings, bindings + count, [](const Binding &binding) { return binding.action != nullptr; });
-}
-
-// A stored string may be null without that being an error of the context.
-bool everyBindingHasAnAction(const InputMap &map) {
-    return allHaveActions(map.keyBindings, map.keyBindingCount) &&
-           std::all_of(map.gamepadMaps, map.gamepadMaps + map.gamepadMapCount, [](const InputGamepadMap &gamepad) {
-               return allHaveActions(gamepad.axisBindings, gamepad.axisBindingCount);
-           });
-}
-
 } // namespace
 
 void InputMap_serialize(InputMap *self, SerializationContext *context) {
@@ -132,7 +118,7 @@ bool InputMap_loadSerializedData(InputMap *self, DeserializationContext *context
     readStructures(context, "gamepad_maps", map.gamepadMaps, map.gamepadMapCount, readGamepadMap);
     context->endStructure(context);
 
-    if (context->status != SERIALIZATION_ERROR_OK || !everyBindingHasAnAction(map)) {
+    if (context->status != SERIALIZATION_ERROR_OK) {
         InputMap_dispose(&map);
         return false;
     }

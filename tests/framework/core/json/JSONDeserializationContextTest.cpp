@@ -129,6 +129,19 @@ TEST_F(JSONReader, RepeatedKeysBelongInDictionaries) {
     EXPECT_EQ(takeStatus(), 0);
     EXPECT_EQ(reader->readNextDictionaryKey(reader), nullptr);
     EXPECT_EQ(takeStatus(), 14);
+    EXPECT_FALSE(reader->hasDictionaryKey(reader, nullptr));
+    EXPECT_EQ(takeStatus(), 11);
+}
+
+TEST_F(JSONReader, AStringNodeWithoutTextIsNoString) {
+    JSONNode member = {.type = JSON_TYPE_STRING, .key = const_cast<char *>("a"), .keyLength = 1, .string = nullptr};
+    const JSONNode root = {.type = JSON_TYPE_OBJECT, .subitems = &member, .count = 1};
+    use(JSONDeserializationContext_createWithJSONNode(&root));
+    reader->beginStructure(reader, nullptr);
+    EXPECT_EQ(reader->readEnumeration(reader, "a", "x", 1, nullptr), 0);
+    EXPECT_EQ(takeStatus(), 12);
+    EXPECT_EQ(reader->readInt64(reader, "a"), 0);
+    EXPECT_EQ(takeStatus(), 12);
 }
 
 TEST_F(JSONReader, KeysGoOnAfterTheMemberThatWasEntered) {
@@ -195,6 +208,34 @@ TEST_F(JSONReader, BitfieldsAndEnumerationsComeAsNames) {
     EXPECT_EQ(takeStatus(), 8);
     EXPECT_EQ(reader->readEnumeration(reader, nullptr, "x", 1, "y", 1, nullptr), 0);
     EXPECT_EQ(takeStatus(), 10);
+}
+
+TEST_F(JSONReader, WiderBitfieldsReachTheirUpperBits) {
+    load(R"({"bits": ["a", "i"]})");
+    reader->beginStructure(reader, nullptr);
+    const auto readNine = [this](auto read) {
+        return read(reader, "bits", "a", "b", "c", "d", "e", "f", "g", "h", "i", nullptr);
+    };
+    EXPECT_EQ(readNine(reader->readBitfield16), 0x101);
+    EXPECT_EQ(readNine(reader->readBitfield32), 0x101u);
+    EXPECT_EQ(readNine(reader->readBitfield64), 0x101u);
+    EXPECT_EQ(takeStatus(), 0);
+    EXPECT_EQ(readNine(reader->readBitfield8), 1);
+    EXPECT_EQ(takeStatus(), 6);
+}
+
+TEST(JSONSerialization, HasMessagesOfItsOwnAndFallsBackOnTheGeneralOnes) {
+    const std::pair<int, const char *> cases[] = {{101, "already used"},
+                                                  {103, "more subitems"},
+                                                  {104, "properly terminated"},
+                                                  {105, "still data to read"},
+                                                  {106, "Unknown error"}};
+    for (const auto &[status, words] : cases) {
+        EXPECT_NE(strstr(JSONSerialization_errorString(status), words), nullptr) << status;
+    }
+    EXPECT_STREQ(JSONSerialization_errorString(1), "Incorrect API usage");
+    EXPECT_STREQ(SerializationContext_errorString(1), "Incorrect API usage");
+    EXPECT_STREQ(SerializationContext_errorString(101), "Unknown error");
 }
 
 TEST_F(JSONReader, DataValuesSurviveBeingReadAndWrittenAgain) {

@@ -1,3 +1,4 @@
+#include "framework/core/data/HashTable.h"
 #include "framework/core/json/JSONSerializationContext.h"
 #include "framework/core/serialization/DataDeserializationContext.h"
 #include "framework/core/serialization/DataSerializationContext.h"
@@ -25,11 +26,15 @@ struct Format {
         return copy;
     }
 
-    Owned<Class> throughMemory(const Owned<Class> &object) const {
+    // The field named by `nullField` is turned into a null string on the way.
+    Owned<Class> throughMemory(const Owned<Class> &object, const char *nullField = nullptr) const {
         auto writer = owned(DataSerializationContext_create());
         serialize(object.get(), writer.get());
         EXPECT_EQ(writer->status, SERIALIZATION_ERROR_OK);
         DataValue tree = *DataSerializationContext_result(writer.get());
+        if (nullField != nullptr) {
+            hashSet(valueGetHashTable(&tree), nullField, valueCreateString(nullptr, 0, false, false));
+        }
         Owned<Class> copy = owned(deserialize(owned(DataDeserializationContext_create(tree)).get()));
         valueDispose(&tree);
         return copy;
@@ -144,6 +149,12 @@ TEST(FontMetadata, MustListEveryPrintableCharacterOnce) {
                     {"atlas_name", "other", false, SERIALIZATION_ERROR_KEY_NOT_PRESENT},
                     {"glyph_width", "other", false, SERIALIZATION_ERROR_KEY_NOT_PRESENT},
                     {"\"atlas_key\": \"V\"", "\"atlas_key\": null", false, SERIALIZATION_ERROR_WRONG_DATA_TYPE}});
+}
+
+TEST(Metadata, ANameThatIsANullStringIsRefused) {
+    EXPECT_EQ(TEXTURE.throughMemory(TEXTURE.read(fixture("texture.json")), "image_name"), nullptr);
+    EXPECT_EQ(ATLAS.throughMemory(fixtureAtlas(), "texture_name"), nullptr);
+    EXPECT_EQ(FONT.throughMemory(fixtureFont(), "atlas_name"), nullptr);
 }
 
 TEST(Metadata, NamesThatWereNeverGivenAreWrittenEmpty) {
