@@ -5,10 +5,13 @@
 #include "framework/core/utilities/GrowingList.h"
 
 #include <bit>
+#include <charconv>
 #include <cstring>
 #include <string_view>
 
 namespace {
+
+constexpr size_t DIGITS_SIZE = 24; // holds any 64-bit integer and a terminator
 
 // How each way of writing out words its two refusals.
 struct Refusals {
@@ -54,6 +57,14 @@ int checkDestination(const JSONSerializationContext *self, const char *key) {
         return JSON_SERIALIZATION_ERROR_DUPLICATE_STRUCTURE_KEY;
     }
     return SERIALIZATION_ERROR_OK;
+}
+
+JSONNode booleanNode(bool value) {
+    return {.type = JSON_TYPE_BOOLEAN, .boolean = value};
+}
+
+JSONNode numberNode(double value) {
+    return {.type = JSON_TYPE_NUMBER, .number = value};
 }
 
 void setString(JSONNode *node, std::string_view text) {
@@ -141,8 +152,6 @@ bool JSONSerializationContext_init(JSONSerializationContext *self) {
     self->endArray = JSONSerializationContext_endArray;
     SerializationContext_setNumberOperations(
         self, []<typename Number>(Number) { return &JSONSerializationContext_writeNumber<Number>; });
-    self->writeBoolean = JSONSerializationContext_writeBoolean;
-    self->writeDouble = JSONSerializationContext_writeDouble;
     self->writeEnumeration = JSONSerializationContext_writeEnumeration;
     SerializationContext_setBitfieldOperations<JSONSerializationContext_writeBitfield>(self);
     self->writeString = JSONSerializationContext_writeString;
@@ -209,13 +218,34 @@ void JSONSerializationContext_endArray(SerializationContext *context) {
     end(context, JSON_CONTAINER_ARRAY);
 }
 
-void JSONSerializationContext_writeBoolean(SerializationContext *context, const char *key, bool value) {
-    addItem(context, key, {.type = JSON_TYPE_BOOLEAN, .boolean = value});
+template <typename Number>
+void JSONSerializationContext_writeNumber(SerializationContext *context, const char *key, Number value) {
+    if constexpr (Integer64<Number>) {
+        if (!JSONSerialization_travelsAsNumber(value)) {
+            char digits[DIGITS_SIZE] = {};
+            std::to_chars(digits, std::end(digits), value);
+            JSONSerializationContext_writeString(context, key, digits);
+            return;
+        }
+    }
+    if constexpr (std::same_as<Number, bool>) {
+        addItem(context, key, booleanNode(value));
+    } else {
+        addItem(context, key, numberNode(static_cast<double>(value)));
+    }
 }
 
-void JSONSerializationContext_writeDouble(SerializationContext *context, const char *key, double value) {
-    addItem(context, key, {.type = JSON_TYPE_NUMBER, .number = value});
-}
+template void JSONSerializationContext_writeNumber(SerializationContext *, const char *, bool);
+template void JSONSerializationContext_writeNumber(SerializationContext *, const char *, int8_t);
+template void JSONSerializationContext_writeNumber(SerializationContext *, const char *, uint8_t);
+template void JSONSerializationContext_writeNumber(SerializationContext *, const char *, int16_t);
+template void JSONSerializationContext_writeNumber(SerializationContext *, const char *, uint16_t);
+template void JSONSerializationContext_writeNumber(SerializationContext *, const char *, int32_t);
+template void JSONSerializationContext_writeNumber(SerializationContext *, const char *, uint32_t);
+template void JSONSerializationContext_writeNumber(SerializationContext *, const char *, int64_t);
+template void JSONSerializationContext_writeNumber(SerializationContext *, const char *, uint64_t);
+template void JSONSerializationContext_writeNumber(SerializationContext *, const char *, float);
+template void JSONSerializationContext_writeNumber(SerializationContext *, const char *, double);
 
 void JSONSerializationContext_writeEnumeration(SerializationContext *context, const char *key, int value, ...) {
     auto *self = static_cast<JSONSerializationContext *>(context);

@@ -4,9 +4,6 @@
 #include "framework/core/json/JSONSerialization.h"
 #include "framework/core/serialization/SerializationContext.h"
 
-#include <charconv>
-#include <iterator>
-
 // Writes a JSON document. An enumeration becomes its name, a bitfield an array of the names of its set bits, and a
 // blob a base64 string.
 struct JSONSerializationContext : SerializationContext {
@@ -44,8 +41,6 @@ void JSONSerializationContext_beginArray(SerializationContext *context, const ch
 void JSONSerializationContext_endStructure(SerializationContext *context);
 void JSONSerializationContext_endDictionary(SerializationContext *context);
 void JSONSerializationContext_endArray(SerializationContext *context);
-void JSONSerializationContext_writeBoolean(SerializationContext *context, const char *key, bool value);
-void JSONSerializationContext_writeDouble(SerializationContext *context, const char *key, double value);
 void JSONSerializationContext_writeEnumeration(SerializationContext *context, const char *key, int value, ...);
 void JSONSerializationContext_writeBitfield(SerializationContext *context, const char *key, uint64_t value,
                                             const BitNames &names);
@@ -54,21 +49,11 @@ void JSONSerializationContext_writeString(SerializationContext *context, const c
 void JSONSerializationContext_writeBlob(SerializationContext *context, const char *key, const void *bytes,
                                         size_t length);
 
+// Defined for the eleven types below.
 template <typename Number>
-void JSONSerializationContext_writeNumber(SerializationContext *context, const char *key, Number value) {
-    if constexpr (std::same_as<Number, bool>) {
-        JSONSerializationContext_writeBoolean(context, key, value);
-    } else if constexpr (!Integer64<Number>) {
-        JSONSerializationContext_writeDouble(context, key, value);
-    } else if (JSONSerialization_travelsAsNumber(value)) {
-        JSONSerializationContext_writeDouble(context, key, static_cast<double>(value));
-    } else {
-        char digits[24] = {};
-        std::to_chars(digits, std::end(digits), value);
-        JSONSerializationContext_writeString(context, key, digits);
-    }
-}
+void JSONSerializationContext_writeNumber(SerializationContext *context, const char *key, Number value);
 
+inline constexpr auto JSONSerializationContext_writeBoolean = JSONSerializationContext_writeNumber<bool>;
 inline constexpr auto JSONSerializationContext_writeInt8 = JSONSerializationContext_writeNumber<int8_t>;
 inline constexpr auto JSONSerializationContext_writeUInt8 = JSONSerializationContext_writeNumber<uint8_t>;
 inline constexpr auto JSONSerializationContext_writeInt16 = JSONSerializationContext_writeNumber<int16_t>;
@@ -78,6 +63,7 @@ inline constexpr auto JSONSerializationContext_writeUInt32 = JSONSerializationCo
 inline constexpr auto JSONSerializationContext_writeInt64 = JSONSerializationContext_writeNumber<int64_t>;
 inline constexpr auto JSONSerializationContext_writeUInt64 = JSONSerializationContext_writeNumber<uint64_t>;
 inline constexpr auto JSONSerializationContext_writeFloat = JSONSerializationContext_writeNumber<float>;
+inline constexpr auto JSONSerializationContext_writeDouble = JSONSerializationContext_writeNumber<double>;
 inline constexpr auto JSONSerializationContext_writeBitfield8 =
     SerializationContext_writeBitfield<JSONSerializationContext_writeBitfield, uint8_t>;
 inline constexpr auto JSONSerializationContext_writeBitfield16 =

@@ -1,5 +1,6 @@
 #include "framework/core/json/JSONString.h"
 
+#include "framework/core/utilities/CountingOutput.h"
 #include "framework/core/utilities/GrowingList.h"
 #include "framework/core/utilities/SafeStrings.h"
 #include "framework/core/utilities/UTF.h"
@@ -18,35 +19,18 @@ constexpr size_t UTF8_SEQUENCE_LENGTH_MAX = 4;
 constexpr std::string_view ESCAPED_BYTES = "\"\\\b\f\n\r\t";
 constexpr std::string_view ESCAPE_LETTERS = "\"\\bfnrt";
 
-// Counts what it is given, and stores it too once it has a buffer.
-struct Output {
-    char *buffer;
-    size_t length;
-
-    void put(char byte) {
-        if (buffer != nullptr) {
-            buffer[length] = byte;
-        }
-        length++;
-    }
-
-    void put(std::string_view bytes) {
-        for (char byte : bytes) {
-            put(byte);
-        }
-    }
-};
+using Output = CountingOutput<char>;
 
 // Runs a conversion twice, to measure and then to write, so that the result takes one allocation.
 char *convert(bool (*conversion)(std::string_view, Output &), std::string_view input, size_t *outLength) {
-    Output measured = {};
+    Output measured;
     if (!conversion(input, measured)) {
         return nullptr;
     }
-    Output output = {};
+    Output output;
     resizeList(output.buffer, measured.length + 1);
     conversion(input, output);
-    output.put('\0');
+    output.terminate();
     if (outLength != nullptr) {
         *outLength = measured.length;
     }
@@ -77,7 +61,8 @@ bool takeUnit(std::string_view &input, uint16_t &unit) {
         return false;
     }
     char digits[UNIT_DIGIT_COUNT + 1] = {};
-    input.remove_prefix(UNIT_PREFIX.size() + input.copy(digits, UNIT_DIGIT_COUNT, UNIT_PREFIX.size()));
+    input.copy(digits, UNIT_DIGIT_COUNT, UNIT_PREFIX.size());
+    input.remove_prefix(UNIT_PREFIX.size() + UNIT_DIGIT_COUNT);
     unsigned int value = 0;
     const bool isNumber = sscanf(digits, "%4x", &value) == 1;
     unit = static_cast<uint16_t>(value);
@@ -95,7 +80,7 @@ bool unescapeCharacter(std::string_view &input, Output &output) {
     } while (!utf16StringIsWellFormed(units, unitCount));
 
     char bytes[UTF8_SEQUENCE_LENGTH_MAX + 1];
-    output.put({bytes, utf16StringToUTF8StringExtended(units, unitCount, bytes, nullptr)});
+    output.put(std::string_view(bytes, utf16StringToUTF8StringExtended(units, unitCount, bytes, nullptr)));
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "framework/core/utilities/Base64.h"
 
+#include "framework/core/utilities/CountingOutput.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -24,24 +26,10 @@ constexpr auto DIGIT_VALUES = [] {
     return values;
 }();
 
-// Counts all that it is given, and stores what fits.
-struct BoundedOutput {
-    char *buffer;
-    size_t size;
-    size_t length = 0;
-
-    void store(size_t index, char byte) const {
-        if (buffer != nullptr && index < size) {
-            buffer[index] = byte;
-        }
-    }
-    void put(char byte) { store(length++, byte); }
-};
-
 } // namespace
 
 size_t encodeBase64(const void *data, size_t length, char *outBuffer, size_t outBufferSize) {
-    BoundedOutput output{outBuffer, outBufferSize};
+    CountingOutput<char> output{outBuffer, outBufferSize};
     uint32_t bits = 0;
     int bitCount = 0;
     for (uint8_t byte : std::span(static_cast<const uint8_t *>(data), length)) {
@@ -63,7 +51,7 @@ size_t encodeBase64(const void *data, size_t length, char *outBuffer, size_t out
 }
 
 size_t decodeBase64(const char *data, size_t length, void *outBuffer, size_t outBufferSize) {
-    BoundedOutput output{static_cast<char *>(outBuffer), outBufferSize};
+    CountingOutput<char> output{static_cast<char *>(outBuffer), outBufferSize};
     uint32_t bits = 0;
     int bitCount = 0;
     for (char character : std::span(data, length)) {
@@ -75,13 +63,13 @@ size_t decodeBase64(const char *data, size_t length, void *outBuffer, size_t out
         bitCount += DIGIT_BITS;
         if (bitCount >= BYTE_BITS) {
             bitCount -= BYTE_BITS;
-            output.put(static_cast<char>(bits >> bitCount));
+            output.put(bits >> bitCount);
         }
     }
     // A lone last digit still gives a byte.
     if (bitCount == DIGIT_BITS) {
-        output.put(static_cast<char>(bits << (BYTE_BITS - DIGIT_BITS)));
+        output.put(bits << (BYTE_BITS - DIGIT_BITS));
     }
-    output.store(output.length, '\0');
+    output.terminate();
     return output.length;
 }

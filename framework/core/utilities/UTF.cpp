@@ -1,5 +1,6 @@
 #include "framework/core/utilities/UTF.h"
 
+#include "framework/core/utilities/CountingOutput.h"
 #include "framework/core/utilities/GrowingList.h"
 
 #include <bit>
@@ -70,23 +71,9 @@ std::optional<uint32_t> decode(const uint32_t *&next, const uint32_t *) {
     return unit;
 }
 
-// Counts units, and stores them when it has a buffer.
-template <typename Unit>
-struct Output {
-    Unit *units;
-    size_t length = 0;
-
-    void put(uint32_t unit) {
-        if (units != nullptr) {
-            units[length] = static_cast<Unit>(unit);
-        }
-        length++;
-    }
-};
-
 // An encoder writes one character, or nothing and returns false when it has no form for it.
 
-bool encode(uint32_t codePoint, Output<char> &output) {
+bool encode(uint32_t codePoint, CountingOutput<char> &output) {
     constexpr uint8_t LEADS[] = {0x00, 0xC0, 0xE0, 0xF0};
     int following = (codePoint >= 0x80) + (codePoint >= 0x800) + (codePoint >= FIRST_SUPPLEMENTARY);
     output.put(LEADS[following] | codePoint >> following * CONTINUATION_BITS);
@@ -96,7 +83,7 @@ bool encode(uint32_t codePoint, Output<char> &output) {
     return true;
 }
 
-bool encode(uint32_t codePoint, Output<uint16_t> &output) {
+bool encode(uint32_t codePoint, CountingOutput<uint16_t> &output) {
     if (codePoint > LAST_CODE_POINT) {
         return false;
     }
@@ -109,14 +96,14 @@ bool encode(uint32_t codePoint, Output<uint16_t> &output) {
     return true;
 }
 
-bool encode(uint32_t codePoint, Output<uint32_t> &output) {
+bool encode(uint32_t codePoint, CountingOutput<uint32_t> &output) {
     output.put(codePoint);
     return true;
 }
 
 template <typename To, typename From>
 size_t transcode(const From *string, size_t length, To *outString = nullptr, bool *outHadErrors = nullptr) {
-    Output<To> output{outString};
+    CountingOutput<To> output{outString};
     bool hadErrors = false;
     for (const From *end = string + length; string != end;) {
         std::optional<uint32_t> codePoint = decode(string, end);
@@ -125,9 +112,7 @@ size_t transcode(const From *string, size_t length, To *outString = nullptr, boo
             hadErrors = true;
         }
     }
-    if (outString != nullptr) {
-        outString[output.length] = 0;
-    }
+    output.terminate();
     if (outHadErrors != nullptr) {
         *outHadErrors = hadErrors;
     }

@@ -14,24 +14,45 @@ namespace {
 
 constexpr uint16_t FORMAT_VERSION = 1;
 
-bool readEntries(GLTextureAtlas *self, DeserializationContext *context, size_t count) {
-    for (size_t index = 0; index < count; index++) {
+TextureRect readEntry(DeserializationContext *context, const char *key) {
+    context->beginStructure(context, key);
+    TextureRect entry = {.left = context->readFloat(context, "left"),
+                         .right = context->readFloat(context, "right"),
+                         .bottom = context->readFloat(context, "bottom"),
+                         .top = context->readFloat(context, "top")};
+    context->endStructure(context);
+    return entry;
+}
+
+bool readAtlas(GLTextureAtlas *self, DeserializationContext *context) {
+    context->beginStructure(context, "gltextureatlas");
+    uint16_t version = context->readUInt16(context, "format_version");
+    if (context->status == SERIALIZATION_ERROR_OK && version > FORMAT_VERSION) {
+        return false;
+    }
+    const char *textureName = context->readString(context, "texture_name");
+    size_t entryCount = context->beginDictionary(context, "entries");
+    if (context->status != SERIALIZATION_ERROR_OK) {
+        return false;
+    }
+    self->textureName = strdup(textureName);
+    self->textureNameOwned = true;
+
+    for (size_t index = 0; index < entryCount; index++) {
         const char *key = context->readNextDictionaryKey(context);
         if (key == nullptr) {
             return false;
         }
-        context->beginStructure(context, key);
-        TextureRect entry;
-        entry.left = context->readFloat(context, "left");
-        entry.right = context->readFloat(context, "right");
-        entry.bottom = context->readFloat(context, "bottom");
-        entry.top = context->readFloat(context, "top");
-        context->endStructure(context);
-        GLTextureAtlas_setEntry(self, key, entry);
+        GLTextureAtlas_setEntry(self, key, readEntry(context, key));
     }
     context->endDictionary(context);
     context->endStructure(context);
     return context->status == SERIALIZATION_ERROR_OK;
+}
+
+TextureRect rectOf(const DataValue *entry) {
+    const DataValue *sides = valueGetArray(entry)->values;
+    return {valueGetFloat(&sides[0]), valueGetFloat(&sides[1]), valueGetFloat(&sides[2]), valueGetFloat(&sides[3])};
 }
 
 void writeEntry(SerializationContext *context, const char *key, TextureRect entry) {
@@ -89,25 +110,12 @@ GLTextureAtlas *GLTextureAtlas_deserialize(DeserializationContext *context) {
 }
 
 bool GLTextureAtlas_loadSerializedData(GLTextureAtlas *self, DeserializationContext *context) {
-    context->beginStructure(context, "gltextureatlas");
-    uint16_t version = context->readUInt16(context, "format_version");
-    if (context->status == SERIALIZATION_ERROR_OK && version > FORMAT_VERSION) {
-        return false;
-    }
-    const char *textureName = context->readString(context, "texture_name");
-    size_t entryCount = context->beginDictionary(context, "entries");
-    if (context->status != SERIALIZATION_ERROR_OK) {
-        return false;
-    }
-
     GLTextureAtlas atlas;
     GLTextureAtlas_init(&atlas);
-    if (!readEntries(&atlas, context, entryCount)) {
+    if (!readAtlas(&atlas, context)) {
         GLTextureAtlas_dispose(&atlas);
         return false;
     }
-    atlas.textureName = strdup(textureName);
-    atlas.textureNameOwned = true;
     *self = atlas;
     return true;
 }
@@ -117,12 +125,8 @@ void GLTextureAtlas_serialize(const GLTextureAtlas *self, SerializationContext *
     context->writeUInt16(context, "format_version", FORMAT_VERSION);
     context->writeString(context, "texture_name", self->textureName != nullptr ? self->textureName : "");
     context->beginDictionary(context, "entries");
-    size_t keyCount = 0;
-    const char **keys = GLTextureAtlas_getKeys(self, &keyCount);
-    for (size_t index = 0; index < keyCount; index++) {
-        writeEntry(context, keys[index], GLTextureAtlas_lookup(self, keys[index]));
-    }
-    free(keys);
+    hashForEach(self->entries,
+                [context](const char *key, const DataValue &entry) { writeEntry(context, key, rectOf(&entry)); });
     context->endDictionary(context);
     context->endStructure(context);
 }
@@ -156,12 +160,8 @@ bool GLTextureAtlas_removeEntry(GLTextureAtlas *self, const char *key) {
 }
 
 TextureRect GLTextureAtlas_lookup(const GLTextureAtlas *self, const char *key) {
-    const DataArray *entry = valueGetArray(hashGet(self->entries, key));
-    if (entry == nullptr) {
-        return {};
-    }
-    const DataValue *sides = entry->values;
-    return {valueGetFloat(&sides[0]), valueGetFloat(&sides[1]), valueGetFloat(&sides[2]), valueGetFloat(&sides[3])};
+    const DataValue *entry = hashGet(self->entries, key);
+    return entry != nullptr ? rectOf(entry) : TextureRect{};
 }
 
 Point2D GLTextureAtlas_getEntryDimensions(const GLTextureAtlas *self, const char *key, float width, float height) {
