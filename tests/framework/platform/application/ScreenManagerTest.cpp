@@ -74,6 +74,16 @@ TEST_F(ScreenManagerTest, FollowsOnlyTheCurrentScreensTransitionOfThatWholeName)
     EXPECT_EQ(follow("back"), "");
 }
 
+TEST_F(ScreenManagerTest, ABareScreenCanComeAndGo) {
+    Screen bare;
+    Screen_init(&bare);
+    ScreenManager_addScreen(manager, &bare);
+    EXPECT_EQ(set(bare), "");
+    EXPECT_EQ(manager->currentScreen, &bare);
+    EXPECT_EQ(set(a), "+a");
+    disposeObject(&bare);
+}
+
 TEST_F(ScreenManagerTest, IgnoresUnusableTransitions) {
     ScreenManager_addTransition(manager, &a, &a, "next");
     ScreenManager_addTransition(manager, &a, &stranger, "next");

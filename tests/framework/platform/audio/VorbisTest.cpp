@@ -193,6 +193,11 @@ TEST(VorbisCallbacks, StayWithinTheData) {
     EXPECT_EQ(VorbisAudioIO_memreadFunc(text, 1, 8, &memory), 0U);
 }
 
+TEST(VorbisSound, CannotBeEncoded) {
+    EXPECT_FALSE(VorbisAudioIO_writeOggVorbisFile());
+    EXPECT_EQ(VorbisAudioIO_writeOggVorbisData(), nullptr);
+}
+
 TEST(PCMAudio, TakesOverSamplesThatItIsNotToCopy) {
     void *samples = calloc(3, 4);
     EXPECT_EQ(owned(PCMAudio_create(2, 2, 44100, 3, samples, false))->samples, samples);

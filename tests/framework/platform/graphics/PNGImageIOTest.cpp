@@ -289,6 +289,19 @@ TEST(PNGEncoding, FailsWithoutAFormatAPictureOrAPlaceToWrite) {
     EXPECT_TRUE(folder.names().empty());
 }
 
+TEST(PNGEncoding, TheMemoryCallbacksAppendAcrossAFlush) {
+    memwriteContext output = memwriteContextInit(nullptr, 0, 0, true);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_set_write_fn(png, &output, pngWriteFnMemwrite, pngFlushFnNoOp);
+    png_byte bytes[] = {'a', 'b'};
+    pngWriteFnMemwrite(png, bytes, 2);
+    pngFlushFnNoOp(png);
+    pngWriteFnMemwrite(png, bytes, 1);
+    EXPECT_EQ(std::string_view(static_cast<char *>(output.data), output.length), "aba");
+    png_destroy_write_struct(&png, nullptr);
+    free(output.data);
+}
+
 TEST(BitmapImage, LeavesBorrowedPixelsAlone) {
     unsigned char pixels[4] = {};
     EXPECT_EQ(owned(BitmapImage_createWithPixelsNoCopy(GRAY, 2, 2, 2, pixels, false))->pixels, pixels);
