@@ -17,7 +17,9 @@ constexpr unsigned LAST_API_WITH_MIPMAP_PARAMETER = 2;
 constexpr unsigned API_WITHOUT_TEXTURE_SWITCH = 4;
 
 // Each list is handed to a context as its (name, value) arguments.
-#define NAMED(value) #value, (static_cast <int>(value))
+// clang-format off
+#define NAMED(value) #value, static_cast<int>(value)
+// clang-format on
 constexpr std::tuple DATA_FORMATS{NAMED(GL_ALPHA), NAMED(GL_LUMINANCE), NAMED(GL_LUMINANCE_ALPHA), NAMED(GL_RGB),
                                   NAMED(GL_RGBA)};
 constexpr std::tuple DATA_TYPES{NAMED(GL_UNSIGNED_BYTE), NAMED(GL_UNSIGNED_SHORT_5_6_5),
