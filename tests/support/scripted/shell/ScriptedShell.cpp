@@ -28,6 +28,16 @@ void readPixels(int x, int y, int width, int height, uint32_t *pixels) {
     }
 }
 
+// A real exit leaves the stack in place, so what its frames own has not leaked. Ours jumps out of them, and keeps a
+// copy of their words for the leak checker to find instead.
+[[gnu::no_sanitize_address]] void keepStackUpTo(const void *top) {
+    static auto *kept = new std::vector<uintptr_t>;
+    for (auto *word = static_cast<const uintptr_t *>(__builtin_frame_address(0)); word < top; word++) {
+        const uintptr_t value = *word;
+        kept->push_back(value);
+    }
+}
+
 } // namespace
 
 // The linker sends the program's calls of exit here (--wrap).
@@ -39,6 +49,8 @@ void __wrap_exit(int code) {
         __real_exit(code);
     }
     script->exitCode = code;
+    __builtin_unwind_init(); // puts the registers on the stack too
+    keepStackUpTo(exitTarget);
     longjmp(*exitTarget, 1);
 }
 
