@@ -81,5 +81,9 @@ static_assert(std::ranges::is_sorted(ROWS, {}, &InspectorRow::kind));
 } // namespace
 
 std::span<const InspectorRow> inspectorRowsOf(const Block *block) {
-    return std::ranges::equal_range(ROWS, block != nullptr ? block->type : BLOCK_TYPE_EMPTY, {}, &InspectorRow::kind);
+    if (block == nullptr) {
+        return {};
+    }
+    return {std::ranges::lower_bound(ROWS, block->type, {}, &InspectorRow::kind),
+            std::ranges::upper_bound(ROWS, block->type, {}, &InspectorRow::kind)};
 }
