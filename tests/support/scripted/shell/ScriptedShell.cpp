@@ -38,6 +38,17 @@ void readPixels(int x, int y, int width, int height, uint32_t *pixels) {
     }
 }
 
+// A real exit leaves the stack standing, so what only the stack points to is no leak. A copy of the part that the jump
+// to `exitTarget` abandons tells the leak checker the same.
+[[gnu::noinline, gnu::no_sanitize_address]] void keepAbandonedStack() {
+    static auto *kept = new std::vector<void *>;
+    for (auto **word = static_cast<void **>(__builtin_frame_address(0)); std::less<void *>()(word, exitTarget);
+         word++) {
+        void *const value = *word;
+        kept->push_back(value);
+    }
+}
+
 } // namespace
 
 // The linker sends the program's calls of exit here (--wrap).
@@ -51,6 +62,7 @@ void __wrap_exit(int code) {
     script->exitCode = code;
     __builtin_unwind_init(); // puts the registers on the stack too
     keepStackUpTo(exitTarget);
+    keepAbandonedStack();
     longjmp(*exitTarget, 1);
 }
 
