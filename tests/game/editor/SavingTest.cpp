@@ -97,6 +97,23 @@ TEST_F(Saving, QuittingAsksOverAnyOtherQuestionAndFromATestPlay) {
     EXPECT_TRUE(fileHolds(original));
 }
 
+struct QuittingFromTheControls : Saving, testing::WithParamInterface<Answer> {};
+
+TEST_P(QuittingFromTheControls, SavesTheBindingsOnItsWayBackToTheQuestion) {
+    choose(LEVEL_EDITOR_MENU_TEST_LEVEL);
+    game.pressKeys({KEY_CODE_ESCAPE, KEY_CODE_DOWN_ARROW, KEY_CODE_RETURN, KEY_CODE_RETURN});
+    ASSERT_EQ(game.currentScreen(), SCREEN_CONTROLS);
+    game.requestClose();
+    ASSERT_EQ(game.currentScreen(), SCREEN_LEVEL_EDITOR);
+    EXPECT_NE(contentsOf(game.userFolder() + "/drenchfall_preferences.json").find("input_map"), std::string::npos);
+
+    answer(GetParam());
+    EXPECT_EQ(game.hasEnded(), GetParam() != ANSWER_CANCEL);
+    EXPECT_TRUE(fileHolds(GetParam() == ANSWER_YES ? changed : original));
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, QuittingFromTheControls, testing::Values(ANSWER_YES, ANSWER_NO, ANSWER_CANCEL));
+
 TEST_F(Saving, AFailureIsShownAndLosesNothing) {
     const std::function<void()> attempts[] = {
         [this] { choose(LEVEL_EDITOR_MENU_SAVE); },

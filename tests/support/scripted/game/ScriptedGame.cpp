@@ -31,6 +31,13 @@ void ScriptedGame::pressKeys(std::initializer_list<unsigned> keyCodes) {
     pass();
 }
 
+void ScriptedGame::tap(ScriptedGamepad &pad, unsigned buttonID) {
+    pad.press(buttonID);
+    runFrames(2);
+    pad.release(buttonID);
+    runFrames(2);
+}
+
 unsigned ScriptedGame::addLevelSet(std::span<const LevelModel> levels, const char *title) {
     LevelSetModel *levelSet = LevelSetModel_create(title);
     for (const LevelModel &level : levels) {

@@ -4,6 +4,7 @@
 #include "game/Target.h"
 #include "tests/support/Environment.h"
 #include "tests/support/TemporaryFolder.h"
+#include "tests/support/scripted/gamepads/ScriptedGamepad.h"
 #include "tests/support/scripted/shell/ScriptedShell.h"
 
 // The whole game in a 640 x 480 window on the scripted shell, so that window positions are frame positions. It is made
@@ -27,6 +28,8 @@ public:
 
     // Each key is pressed and released, and the frame painted if the game asks for that.
     void pressKeys(std::initializer_list<unsigned> keyCodes);
+    // Presses and releases the button, with frames enough for the game to see both.
+    void tap(ScriptedGamepad &pad, unsigned buttonID);
 
     // Gives the session a set of the player's with copies of these levels, selects it and returns its index.
     unsigned addLevelSet(std::span<const LevelModel> levels, const char *title = "test");
