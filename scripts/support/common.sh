@@ -7,7 +7,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 build() {
     local preset=$1
     shift
-    cmake --preset "$preset" --log-level WARNING -DDRENCHFALL_TESTS="${with_tests:-ON}" \
+    cmake --preset "$preset" --log-level WARNING --no-warn-unused-cli -DDRENCHFALL_TESTS="${with_tests:-ON}" \
         -DDRENCHFALL_WERROR="${CI:+ON}" >/dev/null
     cmake --build "build/$preset" --target "${@:-all}"
 }
