@@ -1,6 +1,7 @@
 #include "game/menus/MainMenuScreen.h"
 
 #include "framework/core/utilities/SafeStrings.h"
+#include "game/screen/FittedText.h"
 #include "game/screen/SharedResources.h"
 
 #include <cmath>
@@ -136,7 +137,8 @@ void writeItems(const MainMenuScreen *self, TextWriter &writer) {
                   GameSession_levelSetTitle(session, session->selectedLevelSetIndex));
 
     writer.menuItem(ITEM_NAMES[MAIN_MENU_PLAY], PLAY_ROW.centerOf(0), itemColor(onPlay));
-    writer.text(levelSetLine, {FRAME_CENTER_X, LEVEL_SET_ROW.centerOf(0)}, ANCHOR_CENTER, SMALL_TEXT,
+    writer.text(fitText(self->font, levelSetLine, SMALL_TEXT, FRAME_WIDTH).string,
+                {FRAME_CENTER_X, LEVEL_SET_ROW.centerOf(0)}, ANCHOR_CENTER, SMALL_TEXT,
                 itemColor(onPlay, chosenLevelSet(session) != nullptr));
     for (unsigned row = 0; row < OTHER_ROWS.count; row++) {
         const unsigned item = MAIN_MENU_SETTINGS + row;

@@ -206,6 +206,11 @@ TEST_F(ManageLevelsTest, TheLongestTitleStaysWithinTheListAndShowsItsEnd) {
     game->pressKeys({KEY_CODE_RETURN});
     restart();
     EXPECT_EQ(playersTitles(), Titles{std::string(62, 'W') + 'e'});
+
+    // The main menu must leave room for its arrows.
+    game->pressKeys({KEY_CODE_ESCAPE, KEY_CODE_LEFT_ARROW});
+    EXPECT_TRUE(game->shows(COLOR_SELECTED, {0, 20, 326, 342}));
+    EXPECT_FALSE(game->shows(COLOR_SELECTED, {0, 1, 326, 342}));
 }
 
 TEST_F(ManageLevelsTest, ADuplicateSurvivesExportAndImport) {
