@@ -31,7 +31,8 @@ void releaseInspector(LevelEditorScreen *self) {
     }
 }
 
-// Also stands in for a release that may never come, so that what has been drawn or dragged so far is kept.
+// A new press or a request to quit ends a stroke or a drag in the same way, so that nothing of it is lost. When the
+// window loses the mouse or goes into the background, the shell itself reports the release.
 bool mouseUp(LevelEditorScreen *self) {
     if (!isMouseBusy(self)) {
         return false;
@@ -140,10 +141,13 @@ bool draw(LevelEditorScreen *self) {
 }
 
 constexpr ScreenHandler HANDLERS[] = {
-    on<mouseDown>(EVENT_MOUSE_DOWN),     on<mouseUp>(EVENT_MOUSE_UP),
-    on<mouseUp>(EVENT_BACKGROUNDED),     on<mouseDragged>(EVENT_MOUSE_DRAGGED),
-    on<keyDown>(EVENT_KEY_DOWN),         on<draw>(EVENT_DRAW),
-    on<confirmQuit>(EVENT_CONFIRM_QUIT), on<actionDown>(INPUT_CONTROLLER_EVENT_ACTION_DOWN),
+    on<mouseDown>(EVENT_MOUSE_DOWN),
+    on<mouseUp>(EVENT_MOUSE_UP),
+    on<mouseDragged>(EVENT_MOUSE_DRAGGED),
+    on<keyDown>(EVENT_KEY_DOWN),
+    on<draw>(EVENT_DRAW),
+    on<confirmQuit>(EVENT_CONFIRM_QUIT),
+    on<actionDown>(INPUT_CONTROLLER_EVENT_ACTION_DOWN),
 };
 
 } // namespace
