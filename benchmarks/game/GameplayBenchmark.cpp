@@ -38,7 +38,7 @@ void geometry(benchmark::State &state, bool scrolling) {
     std::vector<ColoredTexturedVertex> vertices(ROOM * VERTICES_PER_QUAD);
     std::vector<GLushort> indexes(ROOM * INDEXES_PER_QUAD);
     unsigned vertexCount = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         for (const QuadWriter &pass : {QuadWriter{}, QuadWriter{vertices.data(), indexes.data()}}) {
             SpriteWriter sprites = {pass, view->spriteAtlas};
             GameplayView_writeSprites(view, sprites);
@@ -65,12 +65,12 @@ void measureGrowth(benchmark::State &state, Step step) {
         step();
         glFinish(); // in place of the swap, which the scripted shell leaves out
     };
-    for (benchmark::IterationCount count = 0; count < state.max_iterations / 10; count++) {
+    for (benchmark::IterationCount count = 0; count < state.max_iterations / 5; count++) {
         stepAndFinish();
     }
     const double heapBefore = heapKibibytes();
     const double residentBefore = residentKibibytesOf(getpid());
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         stepAndFinish();
     }
     state.counters["heap_growth_KiB"] = heapKibibytes() - heapBefore;
@@ -121,5 +121,5 @@ void changesOfScreen(benchmark::State &state) {
 BENCHMARK_CAPTURE(geometry, full_level, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(geometry, two_full_levels_scrolling, true)->Unit(benchmark::kMillisecond);
 BENCHMARK(framesOfPlay)->Iterations(100'000)->Unit(benchmark::kMillisecond);
-// Whole tours, and so is the tenth that comes first: both ends of the measurement find the game at the main menu.
+// Whole tours, and so is the fifth that comes first: both ends of the measurement find the game at the main menu.
 BENCHMARK(changesOfScreen)->Iterations(1080)->Unit(benchmark::kMillisecond);

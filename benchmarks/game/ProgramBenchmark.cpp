@@ -1,6 +1,7 @@
 // The real program, in its real window.
 
 #include "benchmarks/game/RunningProgram.h"
+#include "tests/support/Environment.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -30,11 +31,17 @@ struct Start {
     }
 };
 
-// The game may take 1.5 times as long as the bare window, and 20 MiB more.
-void startBesideABareWindow(benchmark::State &state) {
+// The game may take 1.5 times as long as the bare window, and 20 MiB more. Much of the difference is ALSA trying every
+// plug-in that is installed, which a configuration without sound cards leaves out.
+void startBesideABareWindow(benchmark::State &state, bool withSoundSystem) {
+    std::optional<ScopedVariable> noSoundCards;
+    if (!withSoundSystem) {
+        noSoundCards.emplace("ALSA_CONFIG_PATH",
+                             std::filesystem::absolute("tests/support/no-sound-cards.conf").c_str());
+    }
     Start bare;
     Start game;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         if (!bare.measure(BARE_WINDOW_PATH) || !game.measure(GAME_PATH)) {
             state.SkipWithError("a program did not start");
             return;
@@ -64,7 +71,7 @@ void still(benchmark::State &state, const std::string &keys) {
         return;
     }
     const double before = game.processorSeconds();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         std::this_thread::sleep_for(WATCH);
     }
     state.counters["percent_of_core"] = 100 * (game.processorSeconds() - before) / WATCH.count();
@@ -73,6 +80,7 @@ void still(benchmark::State &state, const std::string &keys) {
 
 } // namespace
 
-BENCHMARK(startBesideABareWindow)->Iterations(15)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(startBesideABareWindow, as_installed, true)->Iterations(15)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(startBesideABareWindow, no_sound_system, false)->Iterations(15)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(still, settings, "Down Return")->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(still, pause_menu, "Return Escape")->Iterations(1)->Unit(benchmark::kSecond);
