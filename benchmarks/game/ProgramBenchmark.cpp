@@ -84,3 +84,4 @@ BENCHMARK_CAPTURE(startBesideABareWindow, as_installed, true)->Iterations(15)->U
 BENCHMARK_CAPTURE(startBesideABareWindow, no_sound_system, false)->Iterations(15)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(still, settings, "Down Return")->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(still, pause_menu, "Return Escape")->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(still, editor, "Down Down Return Return Down Return Return")->Iterations(1)->Unit(benchmark::kSecond);
