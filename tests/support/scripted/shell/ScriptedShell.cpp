@@ -28,16 +28,6 @@ void readPixels(int x, int y, int width, int height, uint32_t *pixels) {
     }
 }
 
-// A real exit leaves the stack in place, so what its frames own has not leaked. Ours jumps out of them, and keeps a
-// copy of their words for the leak checker to find instead.
-[[gnu::no_sanitize_address]] void keepStackUpTo(const void *top) {
-    static auto *kept = new std::vector<uintptr_t>;
-    for (auto *word = static_cast<const uintptr_t *>(__builtin_frame_address(0)); word < top; word++) {
-        const uintptr_t value = *word;
-        kept->push_back(value);
-    }
-}
-
 // A real exit leaves the stack standing, so what only the stack points to is no leak. A copy of the part that the jump
 // to `exitTarget` abandons tells the leak checker the same.
 [[gnu::noinline, gnu::no_sanitize_address]] void keepAbandonedStack() {
@@ -61,7 +51,6 @@ void __wrap_exit(int code) {
     }
     script->exitCode = code;
     __builtin_unwind_init(); // puts the registers on the stack too
-    keepStackUpTo(exitTarget);
     keepAbandonedStack();
     longjmp(*exitTarget, 1);
 }
