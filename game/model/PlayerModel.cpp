@@ -280,11 +280,10 @@ const char *PlayerModel_getSpriteName(const PlayerModel *self) {
 Overlaps overlapsOfPlayerAt(PixelPoint center, TilePosition tile) {
     const float across = center.x - static_cast<float>(tile.col * TILE_SIZE);
     const float down = center.y - static_cast<float>(tile.row * TILE_SIZE);
-    return {
-        .nearLeft =
-            tile.col > 0 &&
-            across<PLAYER_HALF_WIDTH, .nearRight = tile.col<LEVEL_WIDTH - 1 && across> TILE_SIZE - PLAYER_HALF_WIDTH,
-                   .upperHalf = tile.row> 0 &&
-            down < HALF_TILE,
-        .lowerHalf = tile.row < LEVEL_HEIGHT - 1 && down > HALF_TILE};
+    Overlaps overlaps = {};
+    overlaps.nearLeft = tile.col > 0 && across < PLAYER_HALF_WIDTH;
+    overlaps.nearRight = tile.col < LEVEL_WIDTH - 1 && across > TILE_SIZE - PLAYER_HALF_WIDTH;
+    overlaps.upperHalf = tile.row > 0 && down < HALF_TILE;
+    overlaps.lowerHalf = tile.row < LEVEL_HEIGHT - 1 && down > HALF_TILE;
+    return overlaps;
 }

@@ -17,7 +17,8 @@ struct Push {
     Direction direction;
     bool testOnly;
 
-    // Colliders are dealt with from the last found to the first.
+    // Colliders are dealt with from the last found to the first, also after one has failed the push: a later one
+    // may still melt, or be touched.
     int findColliders(float distance, Block *(&outColliders)[COLLIDER_COUNT_MAX]) const {
         return detectCollision(physics, mover, direction, distance, outColliders, false);
     }
