@@ -43,10 +43,10 @@ struct DeviceSetup {
     unsigned numButtons;
 };
 
-// Warns of a call that failed.
-bool check(HRESULT result, const char *call) {
+// Warns of a call that failed. The format takes the result.
+bool check(HRESULT result, const char *warningFormat) {
     if (FAILED(result)) {
-        fprintf(stderr, "Warning: %s returned 0x%X\n", call, static_cast<unsigned>(result));
+        fprintf(stderr, warningFormat, static_cast<unsigned>(result));
     }
     return SUCCEEDED(result);
 }
@@ -84,10 +84,10 @@ int takeAxisOffset(GamepadDevicePrivate *pad, const GUID &kind) {
 }
 
 void calibrateAxis(IDirectInputDevice8A *device, DWORD object) {
-    constexpr const char *CALL = "IDIrectInputDevice8_SetProperty";
+    constexpr const char *WARNING = "Warning: IDIrectInputDevice8_SetProperty returned 0x%X\n";
     const DIPROPRANGE range = {.lMin = INT16_MIN, .lMax = INT16_MAX};
-    check(setProperty(device, DIPROP_RANGE, DIPH_BYID, object, range), CALL);
-    check(setProperty(device, DIPROP_DEADZONE, DIPH_BYID, object, DIPROPDWORD{.dwData = 0}), CALL);
+    check(setProperty(device, DIPROP_RANGE, DIPH_BYID, object, range), WARNING);
+    check(setProperty(device, DIPROP_DEADZONE, DIPH_BYID, object, DIPROPDWORD{.dwData = 0}), WARNING);
 }
 
 BOOL CALLBACK countAxesCallback(const DIDEVICEOBJECTINSTANCEA *object, void *context) {
@@ -140,23 +140,26 @@ DeviceSetup listControls(GamepadDevicePrivate *pad) {
 
 IDirectInputDevice8A *openDevice(const GUID &instance) {
     IDirectInputDevice8A *created = nullptr;
-    if (!check(directInputInterface->CreateDevice(instance, &created, nullptr), "IDirectInput8_CreateDevice")) {
+    if (!check(directInputInterface->CreateDevice(instance, &created, nullptr),
+               "Warning: IDirectInput8_CreateDevice returned 0x%X\n")) {
         return nullptr;
     }
     void *device = nullptr;
     const HRESULT result = created->QueryInterface(IID_IDirectInputDevice8A, &device);
     created->Release();
-    return check(result, "IDirectInputDevice8_QueryInterface") ? static_cast<IDirectInputDevice8A *>(device) : nullptr;
+    return check(result, "Warning: IDirectInputDevice8_QueryInterface returned 0x%X\n")
+               ? static_cast<IDirectInputDevice8A *>(device)
+               : nullptr;
 }
 
 void configureDevice(GamepadDevicePrivate *pad) {
     IDirectInputDevice8A *device = pad->directInputDevice;
     check(device->SetCooperativeLevel(GetActiveWindow(), DISCL_NONEXCLUSIVE | DISCL_BACKGROUND),
-          "IDirectInputDevice8_SetCooperativeLevel");
-    check(device->SetDataFormat(&c_dfDIJoystick2), "IDirectInputDevice8_SetDataFormat");
+          "Warning: IDirectInputDevice8_SetCooperativeLevel returned 0x%X\n");
+    check(device->SetDataFormat(&c_dfDIJoystick2), "Warning: IDirectInputDevice8_SetDataFormat returned 0x%X\n");
     const DIPROPDWORD bufferSize = {.dwData = EVENT_BUFFER_SIZE};
     const HRESULT result = setProperty(device, DIPROP_BUFFERSIZE, DIPH_DEVICE, 0, bufferSize);
-    check(result, "IDirectInputDevice8_SetProperty");
+    check(result, "Warning: IDirectInputDevice8_SetProperty returned 0x%X\n");
     pad->buffered = result != DI_POLLEDDEVICE;
 }
 
@@ -279,7 +282,7 @@ void DirectInputPads_init() {
     const auto create = entryPoint<decltype(&DirectInput8Create)>(library, "DirectInput8Create");
     void *created = nullptr;
     if (check(create(GetModuleHandleA(nullptr), DIRECTINPUT_VERSION, IID_IDirectInput8A, &created, nullptr),
-              "DirectInput8Create")) {
+              "Warning: DirectInput8Create returned 0x%X\n")) {
         directInputInterface = static_cast<IDirectInput8A *>(created);
     }
 }
@@ -287,7 +290,7 @@ void DirectInputPads_init() {
 void DirectInputPads_detect() {
     if (directInputInterface != nullptr) {
         check(directInputInterface->EnumDevices(DI8DEVCLASS_GAMECTRL, enumDevicesCallback, nullptr, DIEDFL_ALLDEVICES),
-              "IDirectInput_EnumDevices");
+              "Warning: IDirectInput_EnumDevices returned 0x%X\n");
     }
 }
 

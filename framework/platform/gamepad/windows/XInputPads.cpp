@@ -34,6 +34,7 @@ constexpr WORD BUTTON_BITS[XINPUT_BUTTON_COUNT] = {
     GUIDE_BUTTON_BIT,
 };
 
+// DirectInput's "PIDVID" form of a USB product.
 constexpr GUID productGUID(DWORD vendorID, DWORD productID) {
     return {productID << 16 | vendorID, 0, 0, {0, 0, 'P', 'I', 'D', 'V', 'I', 'D'}};
 }
