@@ -101,6 +101,7 @@ void createWindowAndContext(HINSTANCE instance, const WGLShellConfiguration &con
 
 } // namespace
 
+// NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name): the declaration is Windows' own
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine, int showCommand) {
     WGLShellConfiguration configuration;
     int argc = 0;
