@@ -72,6 +72,7 @@ const char *Shell_getSupportPath(const char *subdirectory);
 bool Shell_openFileDialog(const char *basePath, char *outPath, unsigned maxLength);
 bool Shell_saveFileDialog(const char *basePath, const char *baseName, char *outPath, unsigned maxLength);
 
+// Hands a URL or a file's path to the system's handler. A failure goes unreported.
 void Shell_openURL(const char *url);
 void Shell_systemBeep();
 

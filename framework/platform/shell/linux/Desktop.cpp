@@ -2,9 +2,12 @@
 #include "framework/platform/shell/linux/Bell.h"
 
 #include <SDL.h>
+#include <string>
 
+// SDL hands the text to xdg-open, which would take a path that begins with a dash for an option.
 void Shell_openURL(const char *url) {
-    SDL_OpenURL(url);
+    const std::string argument = std::string(url[0] == '-' ? "./" : "") + url;
+    SDL_OpenURL(argument.c_str());
 }
 
 void Shell_systemBeep() {

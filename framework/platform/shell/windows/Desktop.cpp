@@ -2,6 +2,7 @@
 #include "framework/platform/shell/ShellBackEnd.h"
 #include "framework/platform/shell/windows/WGLShell.h"
 
+#include <cderr.h>
 #include <commdlg.h>
 #include <powrprof.h>
 #include <shellapi.h>
@@ -24,6 +25,18 @@ ShellBatteryState batteryStateOf(const SYSTEM_POWER_STATUS &status) {
     return (status.BatteryFlag & FLAG_CHARGING) != 0 ? BATTERY_STATE_CHARGING : BATTERY_STATE_CHARGED;
 }
 
+// Windows shows no dialog at all when the proposed name cannot be a file's, so such a name is withdrawn.
+bool showSaveDialog(OPENFILENAMEA &request) {
+    if (GetSaveFileNameA(&request)) {
+        return true;
+    }
+    if (CommDlgExtendedError() != FNERR_INVALIDFILENAME) {
+        return false;
+    }
+    request.lpstrFile[0] = '\0';
+    return GetSaveFileNameA(&request);
+}
+
 } // namespace
 
 bool ShellBackEnd_showFileDialog(FileDialog dialog, const char *basePath, char *path, unsigned maxLength) {
@@ -35,7 +48,7 @@ bool ShellBackEnd_showFileDialog(FileDialog dialog, const char *basePath, char *
         .lpstrInitialDir = basePath,
         .Flags = OFN_NOCHANGEDIR,
     };
-    return dialog == FileDialog::SAVE ? GetSaveFileNameA(&request) : GetOpenFileNameA(&request);
+    return dialog == FileDialog::SAVE ? showSaveDialog(request) : GetOpenFileNameA(&request);
 }
 
 void Shell_openURL(const char *url) {

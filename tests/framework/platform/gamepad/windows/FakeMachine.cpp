@@ -2,6 +2,7 @@
 
 #include "framework/core/utilities/SafeStrings.h"
 #include "tests/framework/platform/gamepad/windows/stand_ins/StandIn.h"
+#include "tests/support/windows/ImportSlot.h"
 
 #include <algorithm>
 
@@ -209,11 +210,5 @@ UINT WINAPI getRawInputDeviceInfo(HANDLE handle, UINT what, void *outData, UINT 
 
 extern "C" [[gnu::dllexport]] const StandInCalls standInCalls = {mayLoad, getState, createDirectInput};
 
-// USER32 cannot be stood in for, so the program's own import slots for its two functions are defined here instead.
-#ifdef _WIN64
-#define IMPORT_SLOT(name, argumentBytes) asm("__imp_" name)
-#else
-#define IMPORT_SLOT(name, argumentBytes) asm("__imp__" name "@" argumentBytes)
-#endif
 auto *rawInputListSlot IMPORT_SLOT("GetRawInputDeviceList", "12") = getRawInputDeviceList;
 auto *rawInputInfoSlot IMPORT_SLOT("GetRawInputDeviceInfoA", "16") = getRawInputDeviceInfo;
