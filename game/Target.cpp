@@ -164,16 +164,18 @@ void startGamepads() {
     Shell_setTimer(GAMEPAD_POLL_INTERVAL, true, gamepadEventTimer, nullptr);
 }
 
-[[noreturn]] void failToStartWithout(const char *name) {
-    fprintf(stderr, "Error: Drenchfall can't start without \"%s\"\n", name);
-    exit(EXIT_FAILURE);
+void enterResourceFolder() {
+    if (chdir(Shell_getResourcePath()) != 0) {
+        fprintf(stderr, "Error: Drenchfall can't start without \"%s\"\n", Shell_getResourcePath());
+        exit(EXIT_FAILURE);
+    }
 }
 
 // The reference is never released, so no screen has to load the resource again.
 template <typename Type>
 void preload(const Resource<Type> &resource) {
     if (resource.reference(gameSession->resourceManager) == nullptr) {
-        failToStartWithout(resource.name);
+        exit(EXIT_FAILURE); // its loader has named the file at fault
     }
 }
 
@@ -221,13 +223,11 @@ void WGLTarget_configure(void *, void *, const char *, int, int, char **, WGLShe
 }
 
 void Target_init() {
-    if (chdir(Shell_getResourcePath()) != 0) {
-        failToStartWithout(Shell_getResourcePath());
-    }
+    enterResourceFolder();
     gameSession = GameSession_create();
     preload(FONT);
-    preload(SPRITE_TEXTURE); // before its atlas, so that a failure names the file at fault
     preload(SPRITE_ATLAS);
+    preload(SPRITE_TEXTURE);
     AudioManager_globalInit(gameSession);
     startGamepads();
     frameTarget = FrameTarget_make();

@@ -48,6 +48,7 @@ void expectToCope(const TemporaryFolder &folder, const std::string &name, bool e
         ASSERT_NE(message, std::string::npos);
         const bool isShader = name.starts_with("air_bubble"); // the driver's log speaks for a shader
         EXPECT_TRUE(isShader || outcome.errors.find(name, message) != std::string::npos) << outcome.errors;
+        EXPECT_TRUE(!outcome.exitCode || outcome.errors.rfind("Error: ") == message) << outcome.errors;
     }
 }
 
