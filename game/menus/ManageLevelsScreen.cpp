@@ -171,7 +171,9 @@ void confirmTitle(ManageLevelsScreen *self) {
         LevelSetModel *levelSet = self->session->levelSets[self->setSelection];
         free(levelSet->name);
         levelSet->name = duplicateText(self->titleBuffer);
-        GameSession_levelSetNameUpdated(self->session, self->setSelection);
+        if (!GameSession_levelSetNameUpdated(self->session, self->setSelection)) {
+            showError(self, "Error: Couldn't save the title %s", levelSet->name);
+        }
     }
     returnToMenu(self);
 }

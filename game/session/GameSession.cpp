@@ -203,11 +203,11 @@ bool GameSession_replaceLevelSetAtIndex(GameSession *self, unsigned int index, L
     return true;
 }
 
-void GameSession_levelSetNameUpdated(GameSession *self, unsigned int index) {
+bool GameSession_levelSetNameUpdated(GameSession *self, unsigned int index) {
     if (!isPlayersSet(self, index)) {
-        return;
+        return false;
     }
     associativeArrayReplace(self->importedLevels, entryOfSlot(index), self->levelSets[index]->name,
                             pathValue(pathOfSlot(self, index)));
-    saveLevelSetList(self);
+    return saveLevelSetList(self);
 }

@@ -58,5 +58,6 @@ void GameSession_deleteLevelSet(GameSession *self, unsigned int index);
 // written: nothing has changed then, and the set is still the caller's.
 [[nodiscard]] bool GameSession_replaceLevelSetAtIndex(GameSession *self, unsigned int index, LevelSetModel *levelSet);
 
-// Records the title that the set now has. Its file keeps its name.
-void GameSession_levelSetNameUpdated(GameSession *self, unsigned int index);
+// Records the title that the set now has. Its file keeps its name. False when the list cannot be saved: the title then
+// lasts beyond this run only if a later save succeeds.
+bool GameSession_levelSetNameUpdated(GameSession *self, unsigned int index);

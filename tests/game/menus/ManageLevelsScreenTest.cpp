@@ -269,6 +269,18 @@ TEST_F(ManageLevelsTest, ASetThatCannotBeWrittenIsNotListed) {
     EXPECT_EQ(playersTitles(), Titles{});
 }
 
+TEST_F(ManageLevelsTest, ATitleThatTheNextStartWouldNotKnowShowsAnError) {
+    addSets({"a"});
+    const std::string preferences = folder.path("drenchfall_preferences.json");
+    std::filesystem::remove(preferences);
+    std::filesystem::create_directory(preferences); // no file can take its place
+    clickItem(MANAGE_LEVELS_RENAME);
+    clickSet(4);
+    game->type("b");
+    game->pressKeys({KEY_CODE_RETURN});
+    expectError("Error: Couldn't save the title ab");
+}
+
 TEST_F(ManageLevelsTest, AKeyReleasedInADialogIsNotLeftHeld) {
     clickItem(MANAGE_LEVELS_IMPORT);
     game->keyDown(KEY_CODE_RETURN);
