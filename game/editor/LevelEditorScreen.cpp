@@ -25,10 +25,6 @@ bool pressInspector(LevelEditorScreen *self, const MouseEvent &event) {
 void releaseInspector(LevelEditorScreen *self) {
     LevelEditorInspectorView_mouseUp(self->inspector);
     self->draggingInspector = false;
-    // The tools paint copies of the selected block, as the inspector now shows it.
-    if (inspectsPlacedBlock(self) && self->inspector->block->type == self->blockToPlace.type) {
-        self->blockToPlace = *self->inspector->block;
-    }
 }
 
 // A new press or a request to quit ends a stroke or a drag in the same way, so that nothing of it is lost. When the

@@ -30,7 +30,6 @@ void continueWaterDrag(LevelEditorScreen *self, const MouseEvent &event) {
     const auto steps = static_cast<float>(std::lround(self->dragAnchorY - event.rawY));
     if (self->draggingWaterLevel) {
         level->waterLevel = steps;
-        level->waterRow = waterRowAt(steps);
     } else {
         level->waterSpeed = steps * SPEED_STEP;
     }

@@ -79,12 +79,14 @@ TEST_F(Inspector, AClickChangesAPlacedBlockAndMarksTheSet) {
     }
 }
 
-TEST_F(Inspector, ThePencilPaintsTheSelectedBlockAsItIsShown) {
+TEST_F(Inspector, ThePencilPaintsTheBlockAsItWasWhenSelected) {
     selectNew(BLOCK_TYPE_TELEPORT);
     dragUp(onInspectorLine(0), 32);
+    click(onTile(0, 0));
+    dragUp(onInspectorLine(0), 8);
     pick(LEVEL_EDITOR_TOOL_PENCIL);
     click(onTile(5, 5));
-    EXPECT_EQ(blockAt(0, 0).teleportID, 5);
+    EXPECT_EQ(blockAt(0, 0).teleportID, 6);
     EXPECT_EQ(blockAt(5, 5).teleportID, 5);
 }
 
