@@ -56,6 +56,6 @@ void LevelEditorView_dispose(TorvoObject *object) {
 
 void LevelEditorView_draw(const LevelEditorView *self) {
     drawLevelBackground();
-    drawQuads(self->buffers, self->spriteTexture, SpriteWriter{{}, self->spriteAtlas},
-              [self](SpriteWriter &sprites) { getLevelVertices(self, sprites); });
+    drawSprites(self->buffers, self->spriteTexture, self->spriteAtlas,
+                [self](SpriteWriter &sprites) { getLevelVertices(self, sprites); });
 }

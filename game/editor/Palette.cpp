@@ -147,7 +147,7 @@ void pressPalette(LevelEditorScreen *self, const MouseEvent &event) {
 
 void drawPalette(const LevelEditorScreen *self) {
     drawHighlights(self);
-    drawQuads(self->buffers, self->spriteTexture, SpriteWriter{{}, self->spriteAtlas}, [](SpriteWriter &sprites) {
+    drawSprites(self->buffers, self->spriteTexture, self->spriteAtlas, [](SpriteWriter &sprites) {
         for (int entry = 0; entry < ENTRY_COUNT; entry++) {
             sprites.sprite(getToolSpriteName(toolLayout[entry]), rectOfEntry(entry));
         }

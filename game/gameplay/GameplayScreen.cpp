@@ -19,10 +19,14 @@ bool isFrozen(const GameplayScreen *self) {
 }
 
 // The ticks and the music are both fed by the frames, so they must stand still whenever the frames do.
+void freeze(GameplayScreen *self) {
+    FixedIntervalRunLoop_pause(self->runLoop);
+    AudioManager_pauseMusic();
+}
+
 void freezeOrThaw(GameplayScreen *self) {
     if (isFrozen(self)) {
-        FixedIntervalRunLoop_pause(self->runLoop);
-        AudioManager_pauseMusic();
+        freeze(self);
     } else if (self->runLoop->paused) {
         self->lastDrawTime = Shell_getCurrentTime();
         FixedIntervalRunLoop_resume(self->runLoop);
@@ -169,13 +173,23 @@ bool resized(GameplayScreen *) {
     return true;
 }
 
-bool activationChanged(GameplayScreen *self) {
+bool backgrounded(GameplayScreen *self) {
+    freeze(self);
+    return true;
+}
+
+bool foregrounded(GameplayScreen *self) {
     freezeOrThaw(self);
     return true;
 }
 
-bool displayModeChanged(GameplayScreen *self) {
+bool fullscreened(GameplayScreen *self) {
     updateCursor(self);
+    return true;
+}
+
+bool windowed(GameplayScreen *) {
+    Shell_setCursorVisible(true);
     return true;
 }
 
@@ -213,10 +227,10 @@ constexpr ScreenHandler HANDLERS[] = {
     on<keyUp>(EVENT_KEY_UP),
     on<keyModifiersChanged>(EVENT_KEY_MODIFIERS_CHANGED),
     on<resized>(EVENT_RESIZED),
-    on<activationChanged>(EVENT_BACKGROUNDED),
-    on<activationChanged>(EVENT_FOREGROUNDED),
-    on<displayModeChanged>(EVENT_FULLSCREENED),
-    on<displayModeChanged>(EVENT_WINDOWED),
+    on<backgrounded>(EVENT_BACKGROUNDED),
+    on<foregrounded>(EVENT_FOREGROUNDED),
+    on<fullscreened>(EVENT_FULLSCREENED),
+    on<windowed>(EVENT_WINDOWED),
     on<draw>(EVENT_DRAW),
     on<confirmQuit>(EVENT_CONFIRM_QUIT),
     on<actionDown>(INPUT_CONTROLLER_EVENT_ACTION_DOWN),

@@ -151,8 +151,8 @@ void GameplayView_draw(GameplayView *self, double elapsedSeconds) {
 
     beginFrame();
     drawLevelBackground();
-    drawQuads(self->buffers, self->spriteTexture, SpriteWriter{{}, self->spriteAtlas},
-              [self](SpriteWriter &sprites) { GameplayView_writeSprites(self, sprites); });
+    drawSprites(self->buffers, self->spriteTexture, self->spriteAtlas,
+                [self](SpriteWriter &sprites) { GameplayView_writeSprites(self, sprites); });
     drawText(self->buffers, self->font, [self](TextWriter &writer) { GameplayView_writeTexts(self, writer); });
 
     drawWaterGauge(screen->level->waterLevel, screen->levelSet->levels[screen->levelIndex]->waterLevel);

@@ -75,17 +75,7 @@ bool keyDown(AboutScreen *self, const KeyEvent &event) {
 }
 
 bool actionDown(AboutScreen *self, Atom action) {
-    if (int step = verticalStepOf(action)) {
-        self->selection = stepSelection(self->selection, step, ABOUT_ITEM_COUNT);
-        Shell_redisplay();
-    } else if (isAction(action, ACTION_JUMP)) {
-        menuAction(self, self->selection);
-    } else if (isAction(action, ACTION_ACTION)) {
-        goBack(self);
-    } else {
-        return false;
-    }
-    return true;
+    return menuActionDown(self, action, ABOUT_ITEM_COUNT, menuAction, goBack);
 }
 
 void writePage(TextWriter &writer) {

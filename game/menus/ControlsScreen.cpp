@@ -4,6 +4,7 @@
 #include "game/menus/KeyNames.h"
 #include "game/menus/SettingsScreen.h"
 #include "game/screen/FittedText.h"
+#include "game/session/DefaultBindings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,9 +19,6 @@ constexpr const char *LABELS[ACTION_COUNT] = {"Left: ", "Right: ", "Down: ", "Up
 constexpr char WIDEST_LABEL[] = "Action: ";
 constexpr MenuRows ACTION_ROWS = {182, LARGE_TEXT, ACTION_COUNT};
 constexpr MenuRows DONE_ROW = largeRowsEndingAt(LAST_MENU_ITEM_Y, 1);
-
-constexpr float AXIS_TRIGGER_THRESHOLD = 0.5f;
-constexpr float AXIS_RELEASE_THRESHOLD = 0.375f;
 
 Atom actionIDs[ACTION_COUNT]; // the atoms of ACTIONS
 
@@ -152,17 +150,7 @@ bool gamepadAttach(ControlsScreen *) {
 constexpr auto gamepadDetach = gamepadAttach;
 
 bool actionDown(ControlsScreen *self, Atom action) {
-    if (int step = verticalStepOf(action)) {
-        self->selection = stepSelection(self->selection, step, CONTROLS_DONE + 1);
-        Shell_redisplay();
-    } else if (isAction(action, ACTION_JUMP)) {
-        menuAction(self, self->selection);
-    } else if (isAction(action, ACTION_ACTION)) {
-        goBack(self);
-    } else {
-        return false;
-    }
-    return true;
+    return menuActionDown(self, action, CONTROLS_DONE + 1, menuAction, goBack);
 }
 
 bool confirmQuit(ControlsScreen *self) {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -61,13 +62,13 @@ bool canChoose(const ManageLevelsScreen *self, unsigned index) {
 }
 
 void stepItem(ManageLevelsScreen *self, int step) {
-    self->menuSelection = stepSelection(self->menuSelection, step, MANAGE_LEVELS_ITEM_COUNT,
-                                        [self](unsigned item) { return isItemEnabled(self, item); });
+    self->menuSelection =
+        stepSelection(self->menuSelection, step, MANAGE_LEVELS_ITEM_COUNT, std::bind_front(isItemEnabled, self));
 }
 
 void stepSet(ManageLevelsScreen *self, int step) {
-    self->setSelection = stepSelection(self->setSelection, step, self->session->levelSetCount + 1,
-                                       [self](unsigned index) { return canChoose(self, index); });
+    self->setSelection =
+        stepSelection(self->setSelection, step, self->session->levelSetCount + 1, std::bind_front(canChoose, self));
 }
 
 void clearMessage(ManageLevelsScreen *self) {
@@ -87,9 +88,8 @@ void returnToMenu(ManageLevelsScreen *self) {
     self->choosingSet = false;
     self->renaming = false;
     self->confirmingDelete = false;
-    if (!isItemEnabled(self, self->menuSelection)) {
-        stepItem(self, 1);
-    }
+    self->menuSelection =
+        revalidateSelection(self->menuSelection, MANAGE_LEVELS_ITEM_COUNT, std::bind_front(isItemEnabled, self));
     Shell_redisplay();
 }
 

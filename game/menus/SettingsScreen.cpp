@@ -80,19 +80,11 @@ bool keyDown(SettingsScreen *self, const KeyEvent &event) {
 }
 
 bool actionDown(SettingsScreen *self, Atom action) {
-    if (horizontalStepOf(action) != 0) {
-        if (preferenceOf(self->selection) != nullptr) {
-            toggle(self, self->selection);
-        }
-    } else if (int step = verticalStepOf(action)) {
-        self->selection = stepSelection(self->selection, step, SETTINGS_ITEM_COUNT);
-        Shell_redisplay();
-    } else if (isAction(action, ACTION_JUMP)) {
-        menuAction(self, self->selection);
-    } else if (isAction(action, ACTION_ACTION)) {
-        goBack(self);
-    } else {
-        return false;
+    if (horizontalStepOf(action) == 0) {
+        return menuActionDown(self, action, SETTINGS_ITEM_COUNT, menuAction, goBack);
+    }
+    if (preferenceOf(self->selection) != nullptr) {
+        toggle(self, self->selection);
     }
     return true;
 }

@@ -73,6 +73,23 @@ bool isAction(Atom action, const char *name);
 int verticalStepOf(Atom action);
 int horizontalStepOf(Atom action);
 
+// A plain list's whole handling of an action: it moves `selection`, performs the selected item or goes back.
+template <typename Self>
+bool menuActionDown(Self *self, Atom action, unsigned itemCount, void (*perform)(Self *, unsigned item),
+                    void (*goBack)(Self *)) {
+    if (int step = verticalStepOf(action)) {
+        self->selection = stepSelection(self->selection, step, itemCount);
+        Shell_redisplay();
+    } else if (isAction(action, ACTION_JUMP)) {
+        perform(self, self->selection);
+    } else if (isAction(action, ACTION_ACTION)) {
+        goBack(self);
+    } else {
+        return false;
+    }
+    return true;
+}
+
 // A whole frame of nothing but text. `produce` takes a TextWriter &.
 template <typename Producer>
 void drawMenu(const GameScreen *self, Producer produce) {

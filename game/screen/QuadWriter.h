@@ -72,8 +72,8 @@ void drawQuads(QuadBuffers buffers, GLTexture *texture, Writer writer, Producer 
 
 // `produce` takes a SpriteWriter &.
 template <typename Producer>
-void drawSprites(QuadBuffers buffers, const GLTextureAtlas *atlas, Producer produce) {
-    drawQuads(buffers, atlas->texture, SpriteWriter{{}, atlas}, produce);
+void drawSprites(QuadBuffers buffers, GLTexture *texture, const GLTextureAtlas *atlas, Producer produce) {
+    drawQuads(buffers, texture, SpriteWriter{{}, atlas}, produce);
 }
 
 // `produce` takes a TextWriter &.

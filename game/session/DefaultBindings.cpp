@@ -5,9 +5,6 @@
 
 namespace {
 
-constexpr float TRIGGER_THRESHOLD = 0.5f;
-constexpr float RELEASE_THRESHOLD = 0.375f;
-
 // A key or a button.
 struct Press {
     const char *action;
@@ -50,7 +47,7 @@ constexpr Pad DUALSHOCK_4 = {
 void bindPad(InputMap *map, const Pad &pad) {
     for (const Tilt &tilt : pad.tilts) {
         InputMap_bindAxis(map, Atom_fromString(tilt.action), pad.vendorID, pad.productID, tilt.axisID,
-                          tilt.sign * TRIGGER_THRESHOLD, tilt.sign * RELEASE_THRESHOLD);
+                          tilt.sign * AXIS_TRIGGER_THRESHOLD, tilt.sign * AXIS_RELEASE_THRESHOLD);
     }
     for (const Press &button : pad.buttons) {
         InputMap_bindButton(map, Atom_fromString(button.action), pad.vendorID, pad.productID, button.code);
