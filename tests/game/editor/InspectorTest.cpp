@@ -1,3 +1,4 @@
+#include "game/editor/InspectorRows.h"
 #include "tests/game/editor/EditorFixture.h"
 
 namespace {
@@ -47,6 +48,30 @@ TEST_F(Inspector, NumbersFollowADragInStepsBetweenTheirLimits) {
         release(spot);
     }
     EXPECT_FALSE(isDirty()); // the template is no part of the set
+}
+
+TEST_F(Inspector, EachLineShowsTheValueThatItChanges) {
+    const std::pair<BlockType, const char *> panels[] = {
+        {BLOCK_TYPE_SWITCHABLE, "Initially on: NO/Switch IDs:/4/0/0/0/0/0/4/0/0/0/0/0/"},
+        {BLOCK_TYPE_MOVING, "Direction: UP/Speed: 1.250/"},
+        {BLOCK_TYPE_PHASING, "Initially on: NO/Initial delay: 2/On period: 4/Off period: 5/"},
+        {BLOCK_TYPE_SWITCH, "Switch ID: 2/"},
+        {BLOCK_TYPE_TELEPORT, "Teleport ID: 2/"},
+        {BLOCK_TYPE_ICE, ""},
+    };
+    for (const auto &[type, expected] : panels) {
+        pick(type);
+        for (int line = 0; line < 4; line++) {
+            dragUp(onInspectorLine(line), 8 * (line + 1));
+        }
+        std::string shown;
+        for (const InspectorRow &row : inspectorRowsOf(editor->inspector->block)) {
+            for (unsigned field = 0; field < row.fieldCount; field++) {
+                shown += std::string(row.describe(*editor->inspector->block, field).text) + '/';
+            }
+        }
+        EXPECT_EQ(shown, expected);
+    }
 }
 
 TEST_F(Inspector, OnlyTheDraggedValueIsRed) {

@@ -71,6 +71,16 @@ TEST_F(Saving, LeavingAsksFirst) {
     EXPECT_EQ(game.currentScreen(), SCREEN_MANAGE_LEVELS);
 }
 
+TEST_F(Saving, APadsWayBackAsksToo) {
+    ScriptedGamepad pad;
+    game.runFrames(2);
+    game.tap(pad, XINPUT_BUTTON_X);
+    EXPECT_EQ(editor->confirmation, LEVEL_EDITOR_CONFIRMATION_SAVE_CHANGES);
+    game.tap(pad, XINPUT_BUTTON_X);
+    EXPECT_FALSE(isAsking(editor));
+    EXPECT_TRUE(isDirty());
+}
+
 TEST_F(Saving, QuittingWithYesSavesEvenAStrokeInProgress) {
     hold(onTile(1, 0));
     game.requestClose();

@@ -1,3 +1,5 @@
+#include "game/editor/Strokes.h"
+
 #include "tests/game/editor/EditorFixture.h"
 
 using Strokes = EditorFixture;
@@ -75,6 +77,8 @@ TEST_F(Strokes, PowerupsAndBlocksLeaveEachOtherAlone) {
     drag(onTile(0, 0), onTile(2, 0));
     EXPECT_EQ(picture(5, 1), ".g.#k");
     EXPECT_EQ(level().powerupCount, 2);
+    EXPECT_EQ(getPowerupIndexByLocation(&level(), 4, 0), 1);
+    EXPECT_EQ(getPowerupIndexByLocation(&level(), 0, 4), -1);
 }
 
 TEST_F(Strokes, TheFortyFirstPowerupIsRefusedWithAWarningUntilTheNextPress) {

@@ -55,6 +55,12 @@ TEST_F(MainMenuTest, ClicksActAtOnceWithoutMovingTheHighlight) {
     EXPECT_EQ(game.exitCode, 0);
 }
 
+TEST_F(MainMenuTest, AClickOnPlayStartsTheGameWhateverIsHighlighted) {
+    game.press(KEY_CODE_DOWN_ARROW);
+    game.click(5, 325);
+    EXPECT_EQ(game.currentScreen(), SCREEN_GAMEPLAY);
+}
+
 TEST_F(MainMenuTest, AFixedKeyDoesOnlyItsFixedAction) {
     InputMap_bindKey(game.session()->inputMap, Atom_fromString(ACTION_JUMP), KEY_CODE_UP_ARROW);
     game.pressKeys({KEY_CODE_UP_ARROW, KEY_CODE_UP_ARROW});
