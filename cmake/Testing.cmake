@@ -40,4 +40,5 @@ function(drenchfall_window_test name script program)
     add_test(NAME ${name}
              COMMAND ${WITH_DISPLAY} ${WITH_WINE} ${CMAKE_CURRENT_SOURCE_DIR}/${script} $<TARGET_FILE:${program}>
              WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+    set_tests_properties(${name} PROPERTIES COST 100) # they play in real time, so they start first
 endfunction()
