@@ -8,9 +8,12 @@ constexpr char SEPARATOR[] = " | ";
 // Calls `visit` with each text of the line in turn, and the answer that it is, if any.
 template <typename Visitor>
 void forEachPiece(const AnswerLine &line, Visitor visit) {
-    for (unsigned answer = 0; answer < line.answerCount; answer++) {
+    for (const Answer answer : {ANSWER_YES, ANSWER_NO, ANSWER_CANCEL}) {
+        if (answer == line.answerCount) {
+            break;
+        }
         visit(answer == ANSWER_YES ? line.question : SEPARATOR, std::nullopt);
-        visit(ANSWER_WORDS[answer], static_cast<Answer>(answer));
+        visit(ANSWER_WORDS[answer], answer);
     }
 }
 
