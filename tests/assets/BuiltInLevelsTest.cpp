@@ -30,6 +30,7 @@ struct BuiltInLevels : testing::TestWithParam<std::string> {
         std::ranges::sort(sources);
         ASSERT_NE(set, nullptr);
         ASSERT_EQ(set->levelCount, sources.size());
+        ASSERT_GE(set->levelCount, 12u);
     }
 
     void TearDown() override { disposeObject(set); }
