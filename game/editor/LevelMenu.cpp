@@ -128,16 +128,15 @@ void menuBack(LevelEditorScreen *self) {
 }
 
 void stepLevel(LevelEditorScreen *self, int step) {
-    const unsigned neighbour = self->levelIndex + step; // before the first level, it wraps to far beyond the last
-    if (self->menuSelection != LEVEL_EDITOR_MENU_LEVEL || isMouseBusy(self) ||
-        neighbour >= self->levelSet->levelCount) {
+    const unsigned neighbor = self->levelIndex + step; // before the first level, it wraps to far beyond the last
+    if (self->menuSelection != LEVEL_EDITOR_MENU_LEVEL || isMouseBusy(self) || neighbor >= self->levelSet->levelCount) {
         return;
     }
     if (self->reorderingLevels) {
-        LevelSetModel_swapLevels(self->levelSet, self->levelIndex, neighbour);
+        LevelSetModel_swapLevels(self->levelSet, self->levelIndex, neighbor);
         self->session->editorDirty = true;
     }
-    showLevel(self, neighbour);
+    showLevel(self, neighbor);
 }
 
 void stepMenuSelection(LevelEditorScreen *self, int step) {

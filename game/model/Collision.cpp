@@ -74,13 +74,13 @@ Block *firstSolidAhead(const Physics &physics, const Footprint &footprint, Direc
     if (!footprint.overlaps.toward(direction)) {
         return nullptr;
     }
-    const TilePosition ahead = neighbourOf(footprint.tile, direction);
+    const TilePosition ahead = neighborOf(footprint.tile, direction);
     if (physics.isSolid(ahead)) {
         return physics.cellAt(ahead);
     }
     for (const Direction side : sidesOf(direction)) {
-        if (footprint.overlaps.toward(side) && physics.isSolid(neighbourOf(ahead, side))) {
-            return physics.cellAt(neighbourOf(ahead, side));
+        if (footprint.overlaps.toward(side) && physics.isSolid(neighborOf(ahead, side))) {
+            return physics.cellAt(neighborOf(ahead, side));
         }
     }
     return nullptr;

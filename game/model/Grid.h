@@ -34,7 +34,7 @@ constexpr float tileCenter(int colOrRow) {
 }
 
 // The tile next to `tile`, which may lie outside the grid.
-constexpr TilePosition neighbourOf(TilePosition tile, Direction direction) {
+constexpr TilePosition neighborOf(TilePosition tile, Direction direction) {
     (isHorizontal(direction) ? tile.col : tile.row) += signOf(direction);
     return tile;
 }

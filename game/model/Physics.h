@@ -49,7 +49,7 @@ struct Physics {
     // false.
     template <typename Visit>
     void visitBlocksAhead(TilePosition tile, Direction direction, bool alsoAbreast, Visit visit) const {
-        const TilePosition ahead = neighbourOf(tile, direction);
+        const TilePosition ahead = neighborOf(tile, direction);
         const TilePosition nearest = alsoAbreast ? tile : ahead;
         const int colSpread = isHorizontal(direction) ? 0 : 1;
         const int rowSpread = 1 - colSpread;

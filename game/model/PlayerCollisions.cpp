@@ -21,7 +21,7 @@ struct PlayerStep : Overlaps {
     TilePosition tile;
     int16_t leftLimit = -1; // a wall on his right never puts him further left than one on his left did
 
-    bool isSolid(Direction direction) const { return physics.isSolid(neighbourOf(tile, direction)); }
+    bool isSolid(Direction direction) const { return physics.isSolid(neighborOf(tile, direction)); }
 };
 
 TilePosition updateTile(PlayerModel *player) {
@@ -31,20 +31,20 @@ TilePosition updateTile(PlayerModel *player) {
 }
 
 bool isAtEdge(const PlayerStep &step, Direction direction) {
-    const TilePosition next = neighbourOf(step.tile, direction);
+    const TilePosition next = neighborOf(step.tile, direction);
     return !isInsideGrid(next.col, next.row);
 }
 
 // The solid cell next to him, or else one diagonally ahead on a side that he reaches into and that `counts`.
 template <typename Counts>
 Block *solidAhead(const PlayerStep &step, Direction direction, Counts counts) {
-    const TilePosition ahead = neighbourOf(step.tile, direction);
+    const TilePosition ahead = neighborOf(step.tile, direction);
     if (step.physics.isSolid(ahead)) {
         return step.physics.cellAt(ahead);
     }
     for (const Direction side : sidesOf(direction)) {
-        if (step.toward(side) && step.physics.isSolid(neighbourOf(ahead, side)) && counts(side)) {
-            return step.physics.cellAt(neighbourOf(ahead, side));
+        if (step.toward(side) && step.physics.isSolid(neighborOf(ahead, side)) && counts(side)) {
+            return step.physics.cellAt(neighborOf(ahead, side));
         }
     }
     return nullptr;
@@ -56,7 +56,7 @@ Block *solidAhead(const PlayerStep &step, Direction direction) {
 
 // The top of a ladder carries him unless he climbs.
 Block *ladderTopBelow(const PlayerStep &step) {
-    Block *below = step.physics.cellAt(neighbourOf(step.tile, DIRECTION_DOWN));
+    Block *below = step.physics.cellAt(neighborOf(step.tile, DIRECTION_DOWN));
     const bool carries = below->type == BLOCK_TYPE_LADDER && !step.player->climbing &&
                          step.physics.cellAt(step.tile)->type != BLOCK_TYPE_LADDER;
     return carries ? below : nullptr;

@@ -60,14 +60,14 @@ TEST(Target, TheFilterChangesWithTheNextFrame) {
     game.start();
     openAboutScreen(game);
     game.resize(1000, 750);
-    auto showsGrey = [&game] {
+    auto showsGray = [&game] {
         game.pass();
         return std::ranges::any_of(game.pixels(),
                                    [](uint32_t pixel) { return pixel >> 16 > 0x60 && pixel >> 16 < 0xC0; });
     };
-    EXPECT_FALSE(showsGrey());
+    EXPECT_FALSE(showsGray());
     enable(game, PREFERENCE_LINEAR_FILTER);
-    EXPECT_TRUE(showsGrey());
+    EXPECT_TRUE(showsGray());
 }
 
 TEST(Target, AltReturnTogglesFullScreenOncePerPress) {

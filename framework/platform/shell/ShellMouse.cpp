@@ -25,7 +25,7 @@ void warpCursor(int x, int y) {
     ShellBackEnd_moveCursor(x, y);
 }
 
-void centreCursor() {
+void centerCursor() {
     ScreenSize client = ShellBackEnd_getClientSize();
     warpCursor(client.width / 2, client.height / 2);
 }
@@ -75,7 +75,7 @@ void ShellEvent_mouseMoved(int x, int y) {
 
     shellState.ignoreX = shellState.ignoreY = NO_POSITION;
     if (shellState.mouseDeltaMode) {
-        centreCursor();
+        centerCursor();
     }
 }
 
@@ -105,7 +105,7 @@ void Shell_setMouseDeltaMode(bool deltaMode) {
     if (deltaMode) {
         shellState.restoreMouseX = shellState.lastMouseX;
         shellState.restoreMouseY = shellState.lastMouseY;
-        centreCursor();
+        centerCursor();
     } else {
         warpCursor(shellState.restoreMouseX, shellState.restoreMouseY);
     }

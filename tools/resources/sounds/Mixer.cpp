@@ -101,7 +101,7 @@ Audio mixNotes(std::span<const Note> notes, double echoSeconds, double reverbSec
         for (const Layer &layer : note.instrument->layers) {
             Samples &samples = played[{&layer, note.key, framesIn(note.length)}];
             if (samples.empty()) {
-                samples = synthesise(layer, note.key, note.length);
+                samples = synthesize(layer, note.key, note.length);
             }
             size_t start = framesIn(note.start + layer.at);
             double gain = note.strength * gainOf(note.instrument->gain);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/resources/sounds/Synthesiser.h"
+#include "tools/resources/sounds/Synthesizer.h"
 
 #include <span>
 

@@ -35,8 +35,8 @@ std::optional<ScreenRect> displayRect(int (*query)(int, SDL_Rect *), unsigned di
 void moveToDisplay(unsigned displayIndex) {
     SDL_Point &position = positionBeforeMove.emplace();
     SDL_GetWindowPosition(sdlShell.window, &position.x, &position.y);
-    auto centred = static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(displayIndex));
-    SDL_SetWindowPosition(sdlShell.window, centred, centred);
+    auto centered = static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(displayIndex));
+    SDL_SetWindowPosition(sdlShell.window, centered, centered);
 }
 
 void moveBack() {

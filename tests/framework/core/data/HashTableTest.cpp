@@ -64,8 +64,8 @@ TEST_F(HashTableTest, GrowsAtSixKeysPerBucketAndMovesThemInListedOrder) {
 TEST_F(HashTableTest, AReplacedKeyKeepsItsPlaceAndADeletedOneLosesIt) {
     addNumbersUpTo(60);
     Keys expected = listedKeys();
-    size_t neighbourCount = table->buckets[0].count;
-    ASSERT_GT(neighbourCount, 1u);
+    size_t neighborCount = table->buckets[0].count;
+    ASSERT_GT(neighborCount, 1u);
     std::string key = expected[0];
 
     hashSet(table, key.c_str(), ownedText("old"));
@@ -79,7 +79,7 @@ TEST_F(HashTableTest, AReplacedKeyKeepsItsPlaceAndADeletedOneLosesIt) {
     EXPECT_EQ(hashGetCount(table), 59u);
 
     hashSet(table, key.c_str(), ownedText("again"));
-    std::rotate(expected.begin(), expected.begin() + 1, expected.begin() + static_cast<ptrdiff_t>(neighbourCount));
+    std::rotate(expected.begin(), expected.begin() + 1, expected.begin() + static_cast<ptrdiff_t>(neighborCount));
     EXPECT_EQ(listedKeys(), expected);
 }
 

@@ -1,4 +1,4 @@
-#include "tools/resources/sounds/Synthesiser.h"
+#include "tools/resources/sounds/Synthesizer.h"
 
 #include <algorithm>
 #include <numbers>
@@ -98,7 +98,7 @@ double envelopeAt(const Layer &layer, double time, double held) {
 
 } // namespace
 
-Samples synthesise(const Layer &layer, int key, double seconds) {
+Samples synthesize(const Layer &layer, int key, double seconds) {
     double held = layer.hold > 0 ? layer.hold : seconds;
     double hz = layer.hz > 0 ? layer.hz : A4_HZ * std::exp2((key - A4) / 12.0);
     double gain = gainOf(layer.gain);

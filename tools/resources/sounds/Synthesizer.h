@@ -24,4 +24,4 @@ struct Layer {
 constexpr int A4 = 69; // keys are numbered by semitone, as in MIDI
 
 // The layer playing `key` for `seconds`, and its release; it starts and ends in silence.
-Samples synthesise(const Layer &layer, int key, double seconds);
+Samples synthesize(const Layer &layer, int key, double seconds);
