@@ -1,15 +1,12 @@
 #include "game/editor/InspectorRows.h"
 
+#include "game/model/AuthoringLimits.h"
+
 #include <algorithm>
 
 namespace {
 
 using View = LevelEditorInspectorView;
-
-// Each fits its field of a level file.
-constexpr int ID_MAX = 15;
-constexpr int SPEED_STEPS_MAX = 31;
-constexpr int SECONDS_MAX = 30;
 
 template <int Block::*member>
 int &memberOf(Block &block, unsigned) {
@@ -21,13 +18,16 @@ int &listedIDOf(Block &block, unsigned field) {
 }
 
 // A listed ID of 0 is an unused one.
-constexpr DraggedNumber LISTED_ID = {&View::draggingIDs, listedIDOf, 0, ID_MAX};
-constexpr DraggedNumber SWITCH_ID = {&View::draggingIDs, memberOf<&Block::switchID>, 1, ID_MAX};
-constexpr DraggedNumber TELEPORT_ID = {&View::draggingIDs, memberOf<&Block::teleportID>, 1, ID_MAX};
-constexpr DraggedNumber SPEED = {&View::draggingSpeed, memberOf<&Block::speed>, 0, SPEED_STEPS_MAX, BLOCK_SPEED_STEP};
-constexpr DraggedNumber DELAY = {&View::draggingDelay, memberOf<&Block::initialDelay>, 0, SECONDS_MAX, 1, true};
-constexpr DraggedNumber ON_PERIOD = {&View::draggingOnPeriod, memberOf<&Block::onPeriod>, 0, SECONDS_MAX, 1, true};
-constexpr DraggedNumber OFF_PERIOD = {&View::draggingOffPeriod, memberOf<&Block::offPeriod>, 0, SECONDS_MAX, 1, true};
+constexpr DraggedNumber LISTED_ID = {&View::draggingIDs, listedIDOf, 0, BLOCK_ID_MAX};
+constexpr DraggedNumber SWITCH_ID = {&View::draggingIDs, memberOf<&Block::switchID>, 1, BLOCK_ID_MAX};
+constexpr DraggedNumber TELEPORT_ID = {&View::draggingIDs, memberOf<&Block::teleportID>, 1, BLOCK_ID_MAX};
+constexpr DraggedNumber SPEED = {&View::draggingSpeed, memberOf<&Block::speed>, 0, BLOCK_SPEED_STEPS_MAX,
+                                 BLOCK_SPEED_STEP};
+constexpr DraggedNumber DELAY = {&View::draggingDelay, memberOf<&Block::initialDelay>, 0, PHASING_SECONDS_MAX, 1, true};
+constexpr DraggedNumber ON_PERIOD = {
+    &View::draggingOnPeriod, memberOf<&Block::onPeriod>, 0, PHASING_SECONDS_MAX, 1, true};
+constexpr DraggedNumber OFF_PERIOD = {
+    &View::draggingOffPeriod, memberOf<&Block::offPeriod>, 0, PHASING_SECONDS_MAX, 1, true};
 
 Label describeInitially(bool on) {
     return formatLabel("Initially on: %s", on ? "YES" : "NO");

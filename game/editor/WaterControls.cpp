@@ -2,13 +2,15 @@
 
 #include "game/editor/Label.h"
 #include "game/editor/LevelEditorScreen.h"
+#include "game/model/AuthoringLimits.h"
 
 #include <cmath>
 
 namespace {
 
 constexpr unsigned LEVEL_ROW = 0;
-constexpr float SPEED_STEP = 0.005f; // for each pixel of the window; the level takes steps of 1
+// For each pixel of the window; the level takes steps of 1.
+constexpr auto SPEED_STEP = static_cast<float>(WATER_SPEED_STEP);
 
 constexpr float LABEL_LEFT = SIDEBAR_LEFT + 5;
 constexpr float LEVEL_LABEL_TOP = WATER_ROWS.top;

@@ -1,5 +1,7 @@
 #include "tools/resources/levels/Legend.h"
 
+#include "game/model/AuthoringLimits.h"
+
 #include <cmath>
 
 namespace {
@@ -23,11 +25,7 @@ constexpr PowerupKind POWERUP_KINDS[] = {
 constexpr char START_CHARACTER = '@';
 constexpr std::string_view DIRECTION_NAMES[] = {"left", "right", "up", "down"};
 constexpr std::string_view STATE_NAMES[] = {"off", "on"};
-
-// The limits of the editor's inspector.
-constexpr int ID_MAX = 15;
-constexpr int SECONDS_MAX = 30;
-constexpr double SPEED_MAX = 3.875;
+constexpr double SPEED_MAX = double{BLOCK_SPEED_STEPS_MAX} * BLOCK_SPEED_STEP / BLOCK_SPEED_ONE; // in pixels a tick
 
 // The words of a legend line that follow its "=", taken one by one.
 struct Words {
@@ -36,8 +34,8 @@ struct Words {
 
     bool atEnd() const { return next >= line.words.size(); }
     std::string_view take() { return line.word(next++); }
-    int takeId() { return line.integer(take(), 1, ID_MAX); }
-    int takeSeconds() { return line.integer(take(), 0, SECONDS_MAX); }
+    int takeID() { return line.integer(take(), 1, BLOCK_ID_MAX); }
+    int takeSeconds() { return line.integer(take(), 0, PHASING_SECONDS_MAX); }
     bool takeState() { return line.choice(take(), STATE_NAMES) != 0; }
 
     bool accept(std::string_view word) {
@@ -51,7 +49,7 @@ void readSwitchable(Words &words, Block &block) {
     block.switchedOn = words.takeState();
     int count = 0;
     do {
-        block.switchIDs[count++] = words.takeId();
+        block.switchIDs[count++] = words.takeID();
     } while (count < SWITCH_ID_COUNT && !words.atEnd());
 }
 
@@ -83,9 +81,9 @@ void readBlock(Words &words, Block &block) {
     } else if (block.type == BLOCK_TYPE_PHASING) {
         readPhasing(words, block);
     } else if (block.type == BLOCK_TYPE_SWITCH) {
-        block.switchID = words.takeId();
+        block.switchID = words.takeID();
     } else if (block.type == BLOCK_TYPE_TELEPORT) {
-        block.teleportID = words.takeId();
+        block.teleportID = words.takeID();
     }
 }
 

@@ -1,13 +1,13 @@
 #include "tools/resources/levels/LevelSource.h"
 
+#include "game/model/AuthoringLimits.h"
 #include "tools/resources/levels/Legend.h"
 
 #include <cmath>
 
 namespace {
 
-// The editor drags the water in whole pixels and its speed in these steps. The limits only catch slips of the pen.
-constexpr double WATER_SPEED_STEP = 0.005;
+// The editor has no such limits: these only catch slips of the pen.
 constexpr double WATER_SPEED_MAX = 8;
 constexpr int WATER_LEVEL_MAX = 10000;
 
