@@ -1,4 +1,5 @@
 #include "game/model/LevelFileIO.h"
+#include "tests/game/model/support/LevelSetBytes.h"
 #include "tests/support/Files.h"
 #include "tools/replay/Attempt.h"
 
@@ -76,10 +77,7 @@ TEST_P(BuiltInLevels, HoldingOneOrTwoKeysFinishesOnlyTheFirstLessons) {
 }
 
 TEST_P(BuiltInLevels, ReadingAndWritingKeepsEveryByte) {
-    size_t length = 0;
-    void *written = LevelFileIO_writeLevelSetToData(set, &length);
-    EXPECT_TRUE(std::string_view(static_cast<const char *>(written), length) == bytes);
-    free(written);
+    EXPECT_TRUE(bytesOf(set) == bytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(, BuiltInLevels, testing::Values("tutorial", "easy", "intermediate", "advanced"),

@@ -5,6 +5,7 @@
 #include "game/menus/ControlsScreen.h"
 #include "game/menus/ManageLevelsScreen.h"
 #include "game/model/LevelFileIO.h"
+#include "tests/game/model/support/LevelSetBytes.h"
 #include "tests/support/Files.h"
 #include "tests/support/Owned.h"
 #include "tests/support/scripted/game/ScriptedGame.h"
@@ -222,14 +223,6 @@ std::string placeOf(const ScriptedGame &game) {
 }
 
 constexpr size_t PLACE_COUNT = 18;
-
-std::string bytesOf(const LevelSetModel *levelSet) {
-    size_t length = 0;
-    auto *bytes = static_cast<char *>(LevelFileIO_writeLevelSetToData(levelSet, &length));
-    std::string copy(bytes, length);
-    free(bytes);
-    return copy;
-}
 
 // The title and the contents of each of the player's sets.
 std::vector<std::string> playersSetsOf(const GameSession *session) {

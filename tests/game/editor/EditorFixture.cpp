@@ -1,6 +1,6 @@
 #include "tests/game/editor/EditorFixture.h"
 
-#include "game/model/LevelFileIO.h"
+#include "tests/game/model/support/LevelSetBytes.h"
 
 #include <algorithm>
 
@@ -91,11 +91,7 @@ std::string EditorFixture::savedPath() const {
 }
 
 std::string EditorFixture::workingBytes() const {
-    size_t length = 0;
-    void *data = LevelFileIO_writeLevelSetToData(editor->levelSet, &length);
-    std::string bytes(static_cast<char *>(data), length);
-    free(data);
-    return bytes;
+    return bytesOf(editor->levelSet);
 }
 
 bool EditorFixture::shows(ColorRGBA color, PixelRect area) {

@@ -1,16 +1,17 @@
 #include "game/model/LevelFileIO.h"
 
+#include "tests/game/model/support/LevelSetBytes.h"
 #include "tests/game/model/support/SampleLevels.h"
+#include "tests/support/Owned.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
-#include <memory>
 
 using namespace std::string_literals;
 
 namespace {
 
-using LevelSet = std::unique_ptr<LevelSetModel, decltype([](LevelSetModel *set) { disposeObject(set); })>;
+using LevelSet = Owned<LevelSetModel>;
 
 constexpr size_t FIRST_CELL = 6;
 constexpr size_t POWERUP_COUNT = FIRST_CELL + 960 * 16;
@@ -21,14 +22,6 @@ LevelSet setOf(const std::vector<LevelModel> &levels) {
         LevelSetModel_addLevelAtIndex(levelSet.get(), LevelModel_copy(&level), levelSet->levelCount);
     }
     return levelSet;
-}
-
-std::string bytesOf(const LevelSet &levelSet) {
-    size_t length = 0;
-    void *data = LevelFileIO_writeLevelSetToData(levelSet.get(), &length);
-    std::string bytes(static_cast<char *>(data), length);
-    free(data);
-    return bytes;
 }
 
 LevelSet read(const std::string &bytes) {
@@ -45,7 +38,7 @@ TEST(LevelFileIO, ANewLevelIs15378Bytes) {
     LevelModel_init(&level);
     EXPECT_EQ(level.waterRow, -6);
     EXPECT_EQ(expected.size(), 15378U);
-    EXPECT_TRUE(bytesOf(setOf({level})) == expected);
+    EXPECT_TRUE(bytesOf(setOf({level}).get()) == expected);
     EXPECT_EQ(read(expected)->levels[0]->waterSpeed, 0.29998779296875f);
 }
 
@@ -62,7 +55,7 @@ TEST(LevelFileIO, PacksTheSettingsOfEachKind) {
     level.powerups[level.powerupCount++] = {POWERUP_TYPE_GEM, 4, 7};
     level.reserved = 0xBEEF;
 
-    const std::string bytes = bytesOf(setOf({level}));
+    const std::string bytes = bytesOf(setOf({level}).get());
     const std::string endings[] = {"\1\x43\x21\xCB\xA9\x87\x65"s, "\0\0\x32\0\0\0\0"s,   "\0\x94\x43\0\0\0\0"s,
                                    "\0\x12\x34\0\0\0\0"s,         "\0\xFF\xFE\0\0\0\0"s, "\0\0\0\0\0\0\0"s};
     for (size_t cell = 0; cell < std::size(endings); cell++) {
@@ -71,7 +64,7 @@ TEST(LevelFileIO, PacksTheSettingsOfEachKind) {
     }
     EXPECT_EQ(bytes.substr(POWERUP_COUNT, 9), "\0\1\3\0\0\0\4\0\7"s);
     EXPECT_EQ(bytes.substr(15378 + 7 - 2), "\xBE\xEF");
-    EXPECT_TRUE(bytesOf(read(bytes)) == bytes);
+    EXPECT_TRUE(bytesOf(read(bytes).get()) == bytes);
 }
 
 TEST(LevelFileIO, AFullSetSurvivesWritingAndReading) {
@@ -79,10 +72,10 @@ TEST(LevelFileIO, AFullSetSurvivesWritingAndReading) {
     for (unsigned int seed = 0; seed < LEVEL_COUNT_MAX; seed++) {
         levels.push_back(randomLevel(seed, 50));
     }
-    const std::string bytes = bytesOf(setOf(levels));
+    const std::string bytes = bytesOf(setOf(levels).get());
     const LevelSet levelSet = read(bytes);
     ASSERT_NE(levelSet, nullptr);
-    EXPECT_TRUE(bytesOf(levelSet) == bytes);
+    EXPECT_TRUE(bytesOf(levelSet.get()) == bytes);
 
     // What the file does not hold is derived.
     EXPECT_EQ(levelSet->levels[99]->waterRow, levels[99].waterRow);
@@ -97,14 +90,14 @@ TEST(LevelFileIO, WaterBeyondTheFilesRangeSaturates) {
     LevelModel level = drawLevel();
     level.waterLevel = -40000;
     level.waterSpeed = 1e30f;
-    const LevelSet levelSet = read(bytesOf(setOf({level})));
+    const LevelSet levelSet = read(bytesOf(setOf({level}).get()));
     EXPECT_EQ(levelSet->levels[0]->waterLevel, -32768);
     EXPECT_EQ(levelSet->levels[0]->waterSpeed, 32768);
 }
 
 TEST(LevelFileIO, RefusesWhatItCannotPlayAndKeepsTheRest) {
     const LevelModel level = randomLevel(1, 10);
-    const std::string good = bytesOf(setOf({level, level}));
+    const std::string good = bytesOf(setOf({level, level}).get());
     const auto changed = [&](size_t offset, char byte) { return std::string(good).replace(offset, 1, 1, byte); };
     std::string extraPowerup = changed(POWERUP_COUNT + 1, 41).insert(POWERUP_COUNT + 2, 7, '\0');
     const std::pair<const char *, std::string> refused[] = {
