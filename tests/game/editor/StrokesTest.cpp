@@ -127,6 +127,14 @@ TEST_F(Strokes, EveryKindIsPlacedWhereItIsDrawnWithItsDefaults) {
     EXPECT_TRUE(placed(BLOCK_TYPE_PHASING).initiallyOn);
 }
 
+TEST_F(Strokes, EveryItemAndToolHasItsSpriteInTheAtlas) {
+    for (uint32_t value = 0; value <= LEVEL_EDITOR_TOOL_SELECT; value++) {
+        if (const char *key = getToolSpriteName(value)) {
+            EXPECT_TRUE(GLTextureAtlas_hasKey(editor->spriteAtlas, key)) << key;
+        }
+    }
+}
+
 TEST_F(Strokes, WhateverInterruptsOneKeepsWhatWasDrawn) {
     const std::function<void(Spot)> interruptions[] = {
         [this](Spot spot) { hold(spot, MOUSE_BUTTON_RIGHT); },

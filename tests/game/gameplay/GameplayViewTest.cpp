@@ -45,6 +45,26 @@ void expectBreathMeter(Playthrough &game, bool filled) {
 
 } // namespace
 
+TEST(GameplayView, EverySpriteThatItAsksForIsInTheAtlas) {
+    LevelModel level = typicalLevel();
+    level.waterLevel = 1;
+    Playthrough game({level});
+    game.begin();
+    const GameplayView *view = game.play->view;
+    SpriteWriter counter = {{}, view->spriteAtlas};
+    GameplayView_writeSprites(view, counter);
+    std::vector<ColoredTexturedVertex> vertices(counter.vertexCount);
+    std::vector<GLushort> indexes(counter.indexCount);
+    SpriteWriter filler = {{vertices.data(), indexes.data()}, view->spriteAtlas};
+    GameplayView_writeSprites(view, filler);
+
+    // A key that the atlas lacks gives a quad with no area of the texture.
+    ASSERT_FALSE(vertices.empty());
+    for (size_t corner = 0; corner < vertices.size(); corner += VERTICES_PER_QUAD) {
+        EXPECT_NE(vertices[corner].s, vertices[corner + 1].s) << vertices[corner].x << ", " << vertices[corner].y;
+    }
+}
+
 TEST(GameplayView, BlocksShowTheStateThatTheyAreIn) {
     enum Row {
         EMPTY,

@@ -1,19 +1,38 @@
 #include "framework/core/json/JSONParser.h"
 #include "framework/core/utilities/ScopeGuard.h"
 #include "framework/platform/audio/VorbisAudioIO.h"
+#include "game/model/Powerup.h"
+#include "tests/support/Files.h"
 #include "tools/resources/sounds/Mastering.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <set>
+#include <sstream>
 
 namespace {
 
-constexpr const char *EFFECTS[] = {
-    "die",   "game_over", "finish_level", "finish_level_set", "land",           "key",
-    "heart", "gem",       "breath",       "block_toggle",     "ice_block_melt", "open_door",
-    "phase", "teleport",  "trampoline",   "crumble",          "switch",
-};
 constexpr double MUSIC_CEILING = -21; // the loudness that the music stays below, and the effects above
+
+// The powerups' names, and every quoted name in a call of AudioManager_play in the game's sources.
+std::set<std::string> effectsThatTheGamePlays() {
+    std::set<std::string> names;
+    for (PowerupType type : {POWERUP_TYPE_KEY, POWERUP_TYPE_HEART, POWERUP_TYPE_GEM}) {
+        names.insert(getPowerupName(type));
+    }
+    for (const auto &entry : std::filesystem::recursive_directory_iterator("game")) {
+        std::istringstream source(entry.path().extension() == ".cpp" ? contentsOf(entry.path()) : "");
+        for (std::string statement; std::getline(source, statement, ';');) {
+            const size_t call = statement.find("AudioManager_play(");
+            std::istringstream pieces(call != std::string::npos ? statement.substr(call) : "");
+            for (std::string before, name; std::getline(pieces, before, '"') && std::getline(pieces, name, '"');) {
+                names.insert(name);
+            }
+        }
+    }
+    return names;
+}
 
 // A file of Resources/ as the game decodes it, which must be at the mixer's rate and clear of full scale.
 Audio decode(const std::string &name) {
@@ -37,8 +56,9 @@ TEST(ShippedSounds, EveryEffectIsListedMonoEvenAndFreeOfClicks) {
     JSONNode *list = JSONParser_loadFile("Resources/sounds.json", nullptr);
     ASSERT_NE(list, nullptr);
     ScopeGuard disposer([&] { JSONNode_dispose(list); });
-    EXPECT_EQ(list->count, std::size(EFFECTS));
-    for (std::string_view name : EFFECTS) {
+    const std::set<std::string> effects = effectsThatTheGamePlays();
+    EXPECT_EQ(list->count, effects.size());
+    for (const std::string &name : effects) {
         SCOPED_TRACE(name);
         ptrdiff_t index = JSONNode_subitemIndexForKey(list, name.data(), name.size());
         ASSERT_GE(index, 0);
