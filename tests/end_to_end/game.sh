@@ -8,11 +8,6 @@ explain_failure() {
     tail -n 20 "$scratch/errors"
 }
 
-# pixels <x> <y> <width> <height>: one RRGGBB to a line.
-pixels() {
-    import -silent -window "$window" -crop "$3x$4+$1+$2" -depth 8 rgb:- | od -An -v -tx1 -w3 | tr -d ' '
-}
-
 # row_is_selected <y of the item's centre>
 row_is_selected() {
     [[ $(pixels 0 "$1" 640 1) == *$SELECTED* ]]

@@ -92,14 +92,14 @@ window_rect_is() {
     [ "$(window_rect)" = "$*" ]
 }
 
-# screenshot <file>
-screenshot() {
-    import -silent -window "$window" "$1"
+# pixels <x> <y> <width> <height>: one RRGGBB to a line.
+pixels() {
+    import -silent -window "$window" -crop "$3x$4+$1+$2" -depth 8 rgb:- | od -An -v -tx1 -w3 | tr -d ' '
 }
 
 # pixel_is <x> <y> <RRGGBB>
 pixel_is() {
-    [ "$(import -silent -window "$window" -crop "1x1+$1+$2" -depth 8 rgb:- | od -An -tx1 | tr -d ' ')" = "${3,,}" ]
+    [ "$(pixels "$1" "$2" 1 1)" = "${3,,}" ]
 }
 
 # point_at <x> <y>: in client pixels, which may lie outside the window.
