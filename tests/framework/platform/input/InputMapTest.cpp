@@ -6,19 +6,15 @@
 #include "framework/core/json/JSONSerializationContext.h"
 #include "framework/core/serialization/DataDeserializationContext.h"
 #include "framework/core/serialization/DataSerializationContext.h"
+#include "tests/support/Owned.h"
 
 #include <gtest/gtest.h>
-#include <memory>
 #include <span>
 #include <sstream>
 
 namespace {
 
-using Map = std::unique_ptr<InputMap, void (*)(TorvoObject *)>;
-
-Map own(InputMap *map) {
-    return {map, disposeObject};
-}
+using Map = Owned<InputMap>;
 
 // Each binding as its action's name and its number: "keys a1 | modifiers | 7:8 buttons a1 axes b2(0.5,0.25)".
 std::string describe(const InputMap *map) {
@@ -50,7 +46,7 @@ const Atom B = Atom_fromString("b");
 
 // In each list, a is on 1 and 2, and b on 1. A second model of the same vendor has a on 1.
 Map sampleMap() {
-    Map map = own(InputMap_create());
+    Map map = owned(InputMap_create());
     for (const auto &[action, number] : {std::pair{A, 1u}, {A, 2u}, {B, 1u}}) {
         const float direction = action == A ? 1 : -1;
         InputMap_bindKey(map.get(), action, number);
@@ -100,7 +96,7 @@ DataValue toValue(InputMap *map) {
 }
 
 Map readAndDispose(DeserializationContext *context) {
-    Map map = own(InputMap_deserialize(context));
+    Map map = owned(InputMap_deserialize(context));
     disposeObject(context);
     return map;
 }
