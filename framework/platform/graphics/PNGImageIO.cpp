@@ -111,6 +111,8 @@ void requestLayout(png_structp png, ImagePixelFormat from, ImagePixelFormat to) 
 }
 
 void readImage(Work &work, ImagePixelFormat request, bool flipVertical) {
+    // Skips every chunk that the pixels do not need: libpng would take as much memory as a damaged one claims.
+    png_set_keep_unknown_chunks(work.png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
     png_read_info(work.png, work.info);
     ImagePixelFormat stored = expandToBytes(work.png, work.info);
     ImagePixelFormat format = request == IMAGE_PIXEL_FORMAT_FROM_FILE ? stored : request;
