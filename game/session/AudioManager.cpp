@@ -5,6 +5,7 @@
 #include "framework/platform/audio/VorbisAudioStream.h"
 #include "game/session/AudioBuffer.h"
 #include "game/session/AudioMixer.h"
+#include "game/session/CutSounds.h"
 #include "game/session/GameSession.h"
 
 #include <cstdio>
@@ -37,7 +38,9 @@ const PCMAudio *loadSound(const JSONNode &entry, unsigned index) {
     void *sound = ResourceManager_referenceResource(gameSession->resourceManager, RESOURCE_TYPE_VORBIS, entry.string);
     if (sound == nullptr) {
         fprintf(stderr, "Error: Couldn't load \"%s\" (sounds.json subitem %u)\n", entry.string, index);
+        return nullptr;
     }
+    warnIfCutShort(entry.string);
     return static_cast<const PCMAudio *>(sound);
 }
 
@@ -90,6 +93,7 @@ VorbisAudioStream *openMusic(const char *path) {
         disposeObject(music);
         return nullptr;
     }
+    warnIfCutShort(path);
     return music;
 }
 

@@ -40,16 +40,18 @@ Outcome playIn(const TemporaryFolder &folder) {
     return {game.exitCode, errors};
 }
 
-void expectToCope(const TemporaryFolder &folder, const std::string &name, bool expectMessage) {
-    const Outcome outcome = playIn(folder);
-    EXPECT_EQ(outcome.exitCode, ESSENTIAL_FILES.contains(name) ? std::optional(1) : std::nullopt);
-    if (expectMessage) {
-        const size_t message = outcome.errors.find("Error: ");
-        ASSERT_NE(message, std::string::npos);
-        const bool isShader = name.starts_with("air_bubble"); // the driver's log speaks for a shader
-        EXPECT_TRUE(isShader || outcome.errors.find(name, message) != std::string::npos) << outcome.errors;
-        EXPECT_TRUE(!outcome.exitCode || outcome.errors.rfind("Error: ") == message) << outcome.errors;
-    }
+size_t firstMessageIn(const std::string &errors) {
+    return std::min(errors.find("Error: "), errors.find("Warning: "));
+}
+
+void expectToCope(const TemporaryFolder &folder, const std::string &name) {
+    const auto [exitCode, errors] = playIn(folder);
+    EXPECT_EQ(exitCode, ESSENTIAL_FILES.contains(name) ? std::optional(1) : std::nullopt);
+    const size_t message = firstMessageIn(errors);
+    ASSERT_NE(message, std::string::npos);
+    const bool isShader = name.starts_with("air_bubble"); // the driver's log speaks for a shader
+    EXPECT_TRUE(isShader || errors.find(name, message) != std::string::npos) << errors;
+    EXPECT_TRUE(!exitCode || errors.rfind("Error: ") == message) << errors;
 }
 
 } // namespace
@@ -63,7 +65,7 @@ TEST(DamagedResources, WithoutTheFolderTheGameSaysSoAndStops) {
 TEST(DamagedResources, EachFileMissingEmptyOrCutIsNamedAndNeverCrashes) {
     TemporaryFolder folder;
     fs::copy("Resources", folder.path("Resources"));
-    EXPECT_EQ(playIn(folder).errors.find("Error: "), std::string::npos);
+    EXPECT_EQ(firstMessageIn(playIn(folder).errors), std::string::npos);
 
     for (const fs::directory_entry &original : fs::directory_iterator("Resources")) {
         const std::string name = original.path().filename().string();
@@ -72,12 +74,11 @@ TEST(DamagedResources, EachFileMissingEmptyOrCutIsNamedAndNeverCrashes) {
         SCOPED_TRACE(name);
 
         fs::remove(path);
-        expectToCope(folder, name, true);
+        expectToCope(folder, name);
         putFile(path, "");
-        expectToCope(folder, name, true);
-        // What is left of a sound still plays.
+        expectToCope(folder, name);
         putFile(path, contents.substr(0, contents.size() / 2));
-        expectToCope(folder, name, !name.ends_with(".ogg"));
+        expectToCope(folder, name);
         putFile(path, contents);
     }
 }
