@@ -76,10 +76,14 @@ active_title_is() {
     [ "$(focused_window getwindowname)" = "$1" ]
 }
 
-# find_window <title>: waits until a window of that title is the active one.
+# Under Wine the first window of a program can be replaced by another of the same title soon after it is shown.
+active_window_is_readable() {
+    active_title_is "$1" && window=$(focused_window) && [ -n "$(pixels 0 0 1 1)" ]
+}
+
+# find_window <title>: waits until a window of that title is the active one, and can be read.
 find_window() {
-    wait_until active_title_is "$1"
-    window=$(focused_window)
+    wait_until active_window_is_readable "$1"
 }
 
 # The client area, as "x y width height".
@@ -92,9 +96,11 @@ window_rect_is() {
     [ "$(window_rect)" = "$*" ]
 }
 
-# pixels <x> <y> <width> <height>: one RRGGBB to a line.
+# pixels <x> <y> <width> <height>: one RRGGBB to a line, or nothing when the window cannot be read. `import` has been
+# seen to hang on a window that was going away, holding the display until it was ended.
 pixels() {
-    import -silent -window "$window" -crop "$3x$4+$1+$2" -depth 8 rgb:- | od -An -v -tx1 -w3 | tr -d ' '
+    timeout 10 import -silent -window "$window" -crop "$3x$4+$1+$2" -depth 8 rgb:- 2>/dev/null | od -An -v -tx1 -w3 |
+        tr -d ' '
 }
 
 # pixel_is <x> <y> <RRGGBB>
