@@ -36,6 +36,22 @@ void releaseParts(JSONNode &node, PendingLists &pending) {
     }
 }
 
+// Visits the node and every node beneath it, parents first. `leave` gets each list of subitems once all of its items
+// have been visited.
+template <typename Leave>
+void visitTree(JSONNode &node, void (*visit)(JSONNode &, PendingLists &), Leave leave) {
+    PendingLists pending;
+    visit(node, pending);
+    while (!pending.empty()) {
+        const std::span<JSONNode> items = pending.back();
+        pending.pop_back();
+        for (JSONNode &item : items) {
+            visit(item, pending);
+        }
+        leave(items);
+    }
+}
+
 } // namespace
 
 JSONNode *JSONNode_createContainer(JSONNodeType type) {
@@ -70,15 +86,7 @@ JSONNode *JSONNode_copy(const JSONNode *node) {
 
 void JSONNode_copyContents(const JSONNode *source, JSONNode *destination) {
     *destination = *source;
-    PendingLists pending;
-    unshareParts(*destination, pending);
-    while (!pending.empty()) {
-        const std::span<JSONNode> items = pending.back();
-        pending.pop_back();
-        for (JSONNode &item : items) {
-            unshareParts(item, pending);
-        }
-    }
+    visitTree(*destination, unshareParts, [](std::span<JSONNode>) {});
 }
 
 void JSONNode_dispose(JSONNode *node) {
@@ -87,14 +95,5 @@ void JSONNode_dispose(JSONNode *node) {
 }
 
 void JSONNode_disposeContents(JSONNode *node) {
-    PendingLists pending;
-    releaseParts(*node, pending);
-    while (!pending.empty()) {
-        const std::span<JSONNode> items = pending.back();
-        pending.pop_back();
-        for (JSONNode &item : items) {
-            releaseParts(item, pending);
-        }
-        free(items.data());
-    }
+    visitTree(*node, releaseParts, [](std::span<JSONNode> items) { free(items.data()); });
 }
