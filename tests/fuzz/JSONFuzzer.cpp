@@ -1,5 +1,5 @@
 // Any bytes may stand in the preferences file. What parses must be emitted, in every layout, as a text that parses
-// back equal, and what decodes as a data value must be saved as a text that decodes again.
+// back equal, and what decodes as a data value must be saved as a text that parses back equal and decodes again.
 
 #include "framework/core/json/JSONDeserializationContext.h"
 #include "framework/core/json/JSONSerializationContext.h"
@@ -72,8 +72,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
             requireEqualTrees(document.get(), parse(emit(document.get(), layout)).get());
         }
     }
+    // The game saves its preferences in the multi-line layout.
     if (const JSONTree saved = loadAndSave(document.get())) {
-        require(loadAndSave(parse(emit(saved.get())).get()) != nullptr);
+        const JSONTree reread = parse(emit(saved.get(), JSON_TEXT_LAYOUT_MULTILINE));
+        requireEqualTrees(saved.get(), reread.get());
+        require(loadAndSave(reread.get()) != nullptr);
     }
     return 0;
 }
