@@ -24,6 +24,7 @@ constexpr std::pair<SDL_Scancode, KeyCode> FOLDED_KEYS[] = {
     {SDL_SCANCODE_KP_5, KEY_CODE_KEYPAD_EQUALS}, {SDL_SCANCODE_KP_6, KEY_CODE_RIGHT_ARROW},
     {SDL_SCANCODE_KP_7, KEY_CODE_HOME},          {SDL_SCANCODE_KP_8, KEY_CODE_UP_ARROW},
     {SDL_SCANCODE_KP_9, KEY_CODE_PAGE_UP},       {SDL_SCANCODE_KP_EQUALS, KEY_CODE_KEYPAD_EQUALS},
+    {SDL_SCANCODE_PAUSE, KEY_CODE_NUM_LOCK}, // Windows gives Pause the scan code of Num Lock, without its extended flag
 };
 
 } // namespace
