@@ -38,6 +38,20 @@ void release(void *manager, const char *typeName, const char *name) {
     ResourceManager_releaseResource(static_cast<ResourceManager *>(manager), typeName, name);
 }
 
+// Gives `resource` the one reference to what it is drawn from, which it keeps until it is unloaded. Without that, the
+// resource is disposed: the dependency's own loader has said why.
+template <typename Resource, typename Dependency>
+Resource *holdDependency(Resource *resource, void *manager, const char *typeName, const char *name,
+                         void (*attach)(Resource *, Dependency *, bool takeOwnership)) {
+    auto *dependency = reference<Dependency>(manager, typeName, name);
+    if (dependency == nullptr) {
+        disposeObject(resource);
+        return nullptr;
+    }
+    attach(resource, dependency, false);
+    return resource;
+}
+
 uint32_t bytesPerTexel(const GLTexture &texture) {
     if (texture.bitmapDataType != GL_UNSIGNED_BYTE) {
         return sizeof(GLushort); // the packed types
@@ -107,16 +121,9 @@ void unloadTexture(void *resource, void *) {
 void *loadTextureAtlas(const char *name, void *context) {
     GLTextureAtlas *atlas =
         readMetadata(name, GLTextureAtlas_deserialize, "Error: Couldn't load %s as a texture atlas file (error %d)\n");
-    if (atlas == nullptr) {
-        return nullptr;
-    }
-    auto *texture = reference<GLTexture>(context, RESOURCE_TYPE_TEXTURE, atlas->textureName);
-    if (texture == nullptr) {
-        disposeObject(atlas);
-        return nullptr;
-    }
-    GLTextureAtlas_setTexture(atlas, texture, false);
-    return atlas;
+    return atlas != nullptr
+               ? holdDependency(atlas, context, RESOURCE_TYPE_TEXTURE, atlas->textureName, GLTextureAtlas_setTexture)
+               : nullptr;
 }
 
 void unloadTextureAtlas(void *resource, void *context) {
@@ -128,16 +135,9 @@ void unloadTextureAtlas(void *resource, void *context) {
 void *loadBitmapFont(const char *name, void *context) {
     GLBitmapFont *font =
         readMetadata(name, GLBitmapFont_deserialize, "Error: Couldn't load %s as a font metadata file (error %d)\n");
-    if (font == nullptr) {
-        return nullptr;
-    }
-    auto *atlas = reference<GLTextureAtlas>(context, RESOURCE_TYPE_TEXTURE_ATLAS, font->atlasName);
-    if (atlas == nullptr) {
-        disposeObject(font);
-        return nullptr;
-    }
-    GLBitmapFont_setTextureAtlas(font, atlas, false);
-    return font;
+    return font != nullptr ? holdDependency(font, context, RESOURCE_TYPE_TEXTURE_ATLAS, font->atlasName,
+                                            GLBitmapFont_setTextureAtlas)
+                           : nullptr;
 }
 
 void unloadBitmapFont(void *resource, void *context) {
