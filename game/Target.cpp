@@ -3,6 +3,7 @@
 #include "framework/platform/shell/WGLTarget.h"
 #include "game/FrameTarget.h"
 #include "game/Screens.h"
+#include "game/screen/QuadWriter.h"
 #include "game/screen/SharedResources.h"
 #include "game/session/AudioManager.h"
 
@@ -171,6 +172,14 @@ void enterResourceFolder() {
     }
 }
 
+// Windows' own OpenGL 1.1, which serves where no display driver is installed, has no buffer objects.
+void requireBufferObjects() {
+    if (!QuadBuffers_areSupported()) {
+        fputs("Error: Drenchfall can't draw without OpenGL buffer objects, which this display driver lacks\n", stderr);
+        exit(EXIT_FAILURE);
+    }
+}
+
 // The reference is never released, so no screen has to load the resource again.
 template <typename Type>
 void preload(const Resource<Type> &resource) {
@@ -224,6 +233,7 @@ void WGLTarget_configure(void *, void *, const char *, int, int, char **, WGLShe
 
 void Target_init() {
     enterResourceFolder();
+    requireBufferObjects();
     gameSession = GameSession_create();
     preload(FONT);
     preload(SPRITE_ATLAS);

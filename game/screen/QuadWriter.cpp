@@ -1,5 +1,9 @@
 #include "game/screen/QuadWriter.h"
 
+#include "framework/platform/shell/GLGraphics.h"
+
+#include <cstring>
+
 namespace {
 
 constexpr GLenum VERTEX_ARRAYS[] = {GL_VERTEX_ARRAY, GL_TEXTURE_COORD_ARRAY, GL_COLOR_ARRAY};
@@ -45,6 +49,10 @@ void TextWriter::menuItem(const char *string, float y, ColorRGBA color) {
 
 float textWidth(const GLBitmapFont *font, const char *string, float size) {
     return GLBitmapFont_measureString(font, string, GLBITMAPFONT_USE_STRLEN) * size;
+}
+
+bool QuadBuffers_areSupported() {
+    return strstr(GLGraphics_getString(GL_EXTENSIONS), "GL_ARB_vertex_buffer_object") != nullptr;
 }
 
 QuadBuffers QuadBuffers_generate() {

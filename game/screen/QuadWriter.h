@@ -53,6 +53,8 @@ struct QuadBuffers {
     GLuint indexBuffer;
 };
 
+// Whether the driver has the buffer objects that every screen draws through; without them nothing can be drawn.
+bool QuadBuffers_areSupported();
 QuadBuffers QuadBuffers_generate();
 void QuadBuffers_delete(QuadBuffers buffers);
 

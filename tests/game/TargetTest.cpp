@@ -1,3 +1,4 @@
+#include "tests/support/Output.h"
 #include "tests/support/scripted/game/ScriptedGame.h"
 
 #include <algorithm>
@@ -53,6 +54,14 @@ TEST_P(WithFramebufferObjects, TheFrameIsScaledBetweenBlackBars) {
 
     game.click(10, 60 + 454); // on a bar, level with BACK
     EXPECT_EQ(game.currentScreen(), SCREEN_MAIN_MENU);
+}
+
+TEST(Target, WithoutBufferObjectsTheGameSaysSoAndStops) {
+    ScriptedGame game;
+    game.hiddenExtensions = {"GL_ARB_vertex_buffer_object"};
+    const std::string errors = errorsOf([&game] { game.start(); });
+    EXPECT_EQ(game.exitCode, std::optional(1));
+    EXPECT_EQ(errors, "Error: Drenchfall can't draw without OpenGL buffer objects, which this display driver lacks\n");
 }
 
 TEST(Target, TheFilterChangesWithTheNextFrame) {
