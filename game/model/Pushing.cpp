@@ -87,6 +87,22 @@ float pushRider(const Push &push, float distance) {
     return failed ? 0 : moveWithRiders(push, distance);
 }
 
+// A moving block keeps all of itself on the playfield. The sums are formed as written: it is how they round that
+// decides at the very edge.
+bool staysOnPlayfield(PixelRect rect, Direction direction, float distance) {
+    switch (direction) {
+    case DIRECTION_LEFT:
+        return rect.left - distance >= PLAYFIELD.left;
+    case DIRECTION_RIGHT:
+        return rect.right + distance <= PLAYFIELD.right;
+    case DIRECTION_UP:
+        return rect.top - distance >= PLAYFIELD.top;
+    case DIRECTION_DOWN:
+        return rect.top + distance <= PLAYFIELD.bottom - TILE_SIZE;
+    }
+    return false;
+}
+
 bool sharesAxis(Direction first, Direction second) {
     return (isHorizontal(first) && isHorizontal(second)) || (isVertical(first) && isVertical(second));
 }
@@ -106,7 +122,7 @@ float pushMovingBlock(const Push &push, float requested) {
         return 0;
     }
     push.mover->direction = blocked && !push.testOnly ? oppositeOf(push.direction) : push.direction;
-    if (distance > roomAhead(rectOf(push.mover), push.direction)) {
+    if (!staysOnPlayfield(rectOf(push.mover), push.direction, distance)) {
         return 0;
     }
     return moveWithRiders(push, distance);

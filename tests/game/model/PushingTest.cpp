@@ -47,6 +47,17 @@ TEST(Pushing, AMovingBlockTurnsFromABlockButNotFromALoadOrASidewaysPush) {
     EXPECT_EQ(scene.at(5, 20)->direction, DIRECTION_UP);
 }
 
+// At the very edge, the edge plus the distance, rounded to a float, decides whether a moving block still fits.
+TEST(Pushing, AMovingBlockFitsWhileItsEdgeAndTheDistanceRoundToTheEdge) {
+    constexpr float distance = 0x1.4p-15f; // just more than the room left, but not by half the sum's precision
+    for (const Direction direction : {DIRECTION_RIGHT, DIRECTION_DOWN}) {
+        Scene scene({});
+        Block *block = LevelModel_placeBlock(&scene.level, 31, 29, movingBlock(direction));
+        (direction == DIRECTION_RIGHT ? block->x : block->y) -= 0x1p-15f;
+        EXPECT_EQ(scene.push(block, direction, distance), distance) << direction;
+    }
+}
+
 TEST(Pushing, CarriesThePlayerIntoWallsAndABlockOnlyByItsMiddle) {
     Scene scene({"#P.w..w.", ".<.<..<<"}, 20);
     scene.player.x = 20;
