@@ -197,9 +197,12 @@ int detectCollision(const Physics &physics, const Block *mover, Direction direct
 }
 
 int detectRiders(const Physics &physics, const Block *carrier, float descent, std::span<Block *> outRiders) {
-    PixelPoint center = getBlockPixelCenter(carrier);
-    center.y = static_cast<float>(center.y - (descent + RIDER_PROBE_HEIGHT));
-    const Probe probe = {carrier, rectAround(center), DIRECTION_UP};
+    // The carrier's rectangle, each edge raised in double precision.
+    const double raise = descent + RIDER_PROBE_HEIGHT;
+    PixelRect raised = rectOf(carrier);
+    raised.top = static_cast<float>(raised.top - raise);
+    raised.bottom = static_cast<float>(raised.bottom - raise);
+    const Probe probe = {carrier, raised, DIRECTION_UP};
     if (leavesPlayfieldSideways(probe.rect)) {
         return 0;
     }

@@ -58,6 +58,15 @@ TEST(Pushing, AMovingBlockFitsWhileItsEdgeAndTheDistanceRoundToTheEdge) {
     }
 }
 
+// Riders are found with the carrier's edges raised by 0.01 pixel in double precision, and that rounding decides for a
+// rider that hangs just so far above it.
+TEST(Pushing, ARiderJustAboveTheRaisedTopIsCarried) {
+    Scene scene({"w", ">"}, 2);
+    scene.at(0, 1)->y = 0x1.ffd70cp+4f - 8; // its bottom just above 31.99 as a float
+    carryBlocks(&scene.level, &scene.player, 0, scene.at(0, 2), DIRECTION_RIGHT, 1, CARRY_ALWAYS);
+    EXPECT_EQ(scene.at(0, 1)->x, tileCenter(0) + 1);
+}
+
 TEST(Pushing, CarriesThePlayerIntoWallsAndABlockOnlyByItsMiddle) {
     Scene scene({"#P.w..w.", ".<.<..<<"}, 20);
     scene.player.x = 20;
