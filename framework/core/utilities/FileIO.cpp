@@ -15,8 +15,12 @@
 namespace {
 
 void *readWholeFile(const char *filePath, size_t &length) {
-    FILE *file = fopen(filePath, "rb");
+    const int descriptor = FileSystem_openToRead(filePath);
+    FILE *file = descriptor >= 0 ? fdopen(descriptor, "rb") : nullptr;
     if (file == nullptr) {
+        if (descriptor >= 0) {
+            close(descriptor);
+        }
         return nullptr;
     }
     ScopeGuard closer([file] { fclose(file); });

@@ -3,7 +3,8 @@
 #include <cstddef>
 
 // The whole file in a buffer that the caller frees, not terminated. An empty file gives a buffer too.
-// A file that cannot be read, or holds 2 GiB or more, gives null and the length 0.
+// A file that cannot be read, is no regular file (a folder, a named pipe, a device) or holds 2 GiB or more, gives null
+// and the length 0.
 void *readFileSimple(const char *filePath, size_t *outFileLength);
 
 // Replaces the file in one step, once the new bytes are on the disk: whatever happens, the file is the old one or the

@@ -5,6 +5,10 @@
 #include <optional>
 #include <string>
 
+// Opens a file to read, in binary mode, and returns its descriptor or -1. Anything but a regular file is refused, and
+// a named pipe without a writer is not waited for.
+int FileSystem_openToRead(const char *path);
+
 // The path of the file that saving to `path` should replace or create, with symbolic links followed.
 // Fails for a file that is read-only or not a regular one.
 std::optional<std::string> FileSystem_saveTarget(const char *path);

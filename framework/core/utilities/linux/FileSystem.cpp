@@ -34,6 +34,25 @@ bool isReplaceable(const char *path) {
 
 } // namespace
 
+int FileSystem_openToRead(const char *path) {
+    // Without O_NONBLOCK, opening a named pipe would wait for a writer. Reading a regular file never waits anyway.
+    const int descriptor = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
+        return -1;
+    }
+    struct stat status;
+    const int error = fstat(descriptor, &status) != 0 ? errno
+                      : S_ISREG(status.st_mode)       ? 0
+                      : S_ISDIR(status.st_mode)       ? EISDIR
+                                                      : EINVAL;
+    if (error == 0) {
+        return descriptor;
+    }
+    close(descriptor);
+    errno = error;
+    return -1;
+}
+
 std::optional<std::string> FileSystem_saveTarget(const char *path) {
     if (!isReplaceable(path)) {
         return std::nullopt;

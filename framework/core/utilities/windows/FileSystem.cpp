@@ -53,6 +53,21 @@ int createExclusively(const char *path, int flags) {
 
 } // namespace
 
+int FileSystem_openToRead(const char *path) {
+    const int descriptor = _open(path, _O_RDONLY | _O_BINARY);
+    if (descriptor < 0) {
+        return -1;
+    }
+    struct _stat64 status;
+    const int error = _fstat64(descriptor, &status) != 0 ? errno : (status.st_mode & _S_IFMT) == _S_IFREG ? 0 : EINVAL;
+    if (error == 0) {
+        return descriptor;
+    }
+    _close(descriptor);
+    errno = error;
+    return -1;
+}
+
 std::optional<std::string> FileSystem_saveTarget(const char *path) {
     if (hasAttribute(path, FILE_ATTRIBUTE_DIRECTORY)) {
         return failWith(EISDIR);

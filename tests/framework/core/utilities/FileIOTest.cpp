@@ -10,8 +10,11 @@
 
 #ifndef _WIN32
 #include <csignal>
+#include <fcntl.h>
+#include <future>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <thread>
 #endif
 
 using namespace std::string_literals;
@@ -25,6 +28,28 @@ using Names = std::vector<std::string>;
 int save(const std::string &path, const std::string &contents) {
     errno = -1;
     return writeFileSimple(path.c_str(), contents.data(), contents.size()) ? 0 : errno;
+}
+
+// readFileSimple, which must not wait for a writer to a named pipe. Should it wait, one comes after a few seconds, so
+// that the fault shows as a failure and not as a hang.
+void *readWithoutWaiting(const std::string &path, size_t &length) {
+#ifdef _WIN32
+    return readFileSimple(path.c_str(), &length);
+#else
+    std::promise<void> returned;
+    bool waited = false;
+    std::thread writer([&, hasReturned = returned.get_future()] {
+        if (hasReturned.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
+            waited = true;
+            close(open(path.c_str(), O_WRONLY | O_NONBLOCK));
+        }
+    });
+    void *contents = readFileSimple(path.c_str(), &length);
+    returned.set_value();
+    writer.join();
+    EXPECT_FALSE(waited) << path;
+    return contents;
+#endif
 }
 
 } // namespace
@@ -45,19 +70,22 @@ TEST(FileIO, WhatIsSavedReadsBackAndLeavesNothingElse) {
 TEST(FileIO, WhatIsNotAFileIsNeitherReadNorReplaced) {
     TemporaryFolder folder;
     fs::create_directory(folder.path("folder"));
-    for (const char *name : {"folder", "missing/file"}) {
+#ifdef _WIN32
+    const std::string device = "NUL";
+#else
+    const std::string device = folder.path("folder/pipe");
+    ASSERT_EQ(mkfifo(device.c_str(), 0600), 0);
+#endif
+    for (const std::string &path : {folder.path("folder"), folder.path("missing/file"), device}) {
         size_t length = 99;
-        EXPECT_EQ(readFileSimple(folder.path(name).c_str(), &length), nullptr);
+        EXPECT_EQ(readWithoutWaiting(path, length), nullptr) << path;
         EXPECT_EQ(length, 0u);
     }
     EXPECT_EQ(save(folder.path("folder"), "new"), EISDIR);
     EXPECT_EQ(save(folder.path("missing/file"), "new"), ENOENT);
-#ifdef _WIN32
-    EXPECT_EQ(save("NUL", "new"), EINVAL);
-#else
-    ASSERT_EQ(mkfifo(folder.path("folder/pipe").c_str(), 0600), 0);
-    EXPECT_EQ(save(folder.path("folder/pipe"), "new"), EINVAL);
-    EXPECT_TRUE(fs::is_fifo(folder.path("folder/pipe")));
+    EXPECT_EQ(save(device, "new"), EINVAL);
+#ifndef _WIN32
+    EXPECT_TRUE(fs::is_fifo(device));
 #endif
     EXPECT_EQ(folder.names(), Names{"folder"});
 }
