@@ -3,7 +3,6 @@
 #include "framework/core/object/AutoFreePool.h"
 #include "framework/core/utilities/FileSystem.h"
 #include "framework/core/utilities/GrowingList.h"
-#include "framework/core/utilities/SafeStrings.h"
 #include "framework/core/utilities/ScopeGuard.h"
 
 #include <cerrno>
@@ -40,17 +39,10 @@ void *readWholeFile(const char *filePath, size_t &length) {
     return contents;
 }
 
-// The name is short, so that it fits wherever the target's does.
-int createFileBeside(const std::string &target, std::string &outPath) {
-    for (unsigned number = getpid();; number++) {
-        char name[16];
-        snprintf_safe(name, sizeof(name), "~%x", number);
-        outPath = target.substr(0, FileSystem_folderLength(target)) + name;
-        int descriptor = FileSystem_createNew(outPath.c_str());
-        if (descriptor >= 0 || errno != EEXIST) {
-            return descriptor;
-        }
-    }
+// Beside the target and named after it, so that a save that was killed leaves at most one for each file, which the
+// next save of that file removes. No file that the game names itself ends so.
+std::string draftPathOf(const std::string &target) {
+    return target + SAVE_DRAFT_ENDING;
 }
 
 bool writeAll(int descriptor, const char *bytes, size_t length) {
@@ -67,13 +59,6 @@ bool writeAll(int descriptor, const char *bytes, size_t length) {
         }
     }
     return true;
-}
-
-// Returns 0, or the errno of the first step that failed.
-int fillAndClose(int descriptor, const void *contents, size_t length) {
-    bool filled = writeAll(descriptor, static_cast<const char *>(contents), length) && FileSystem_flush(descriptor);
-    int error = filled ? 0 : errno;
-    return close(descriptor) != 0 && filled ? errno : error;
 }
 
 const char *temporaryFolder() {
@@ -101,20 +86,18 @@ bool writeFileSimple(const char *filePath, const void *contents, size_t length) 
     if (!target) {
         return false;
     }
-    std::string draft;
-    int descriptor = createFileBeside(*target, draft);
+    const std::string draft = draftPathOf(*target);
+    const int descriptor = FileSystem_createDraft(draft.c_str());
     if (descriptor < 0) {
         return false;
     }
-    int error = fillAndClose(descriptor, contents, length);
-    if (error == 0 && !FileSystem_replace(draft.c_str(), target->c_str())) {
-        error = errno;
-    }
-    if (error != 0) {
-        remove(draft.c_str());
+    if (!writeAll(descriptor, static_cast<const char *>(contents), length) || !FileSystem_flush(descriptor)) {
+        const int error = errno;
+        FileSystem_discard(descriptor, draft.c_str());
         errno = error;
+        return false;
     }
-    return error == 0;
+    return FileSystem_replace(descriptor, draft.c_str(), target->c_str());
 }
 
 void *readStdinSimple(size_t *outLength) {

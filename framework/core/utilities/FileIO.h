@@ -9,7 +9,13 @@ void *readFileSimple(const char *filePath, size_t *outFileLength);
 
 // Replaces the file in one step, once the new bytes are on the disk: whatever happens, the file is the old one or the
 // new one. A symbolic link is written through; a folder or a device is refused. On failure errno says why.
+// The new bytes go first to a draft, whose path is the file's with SAVE_DRAFT_ENDING after it. A save that is killed
+// leaves its draft behind, and the next save of the same file removes it. While another save of the file is running a
+// save fails with EBUSY, and when what has the draft's name is no regular file with EEXIST, leaving it alone.
 bool writeFileSimple(const char *filePath, const void *contents, size_t length);
+
+// It makes a draft's path longer than its file's, and so must fit wherever the file's path has to.
+constexpr char SAVE_DRAFT_ENDING[] = "~";
 
 // All of standard input in a buffer that the caller frees, not terminated.
 void *readStdinSimple(size_t *outLength);

@@ -16,11 +16,18 @@ std::optional<std::string> FileSystem_saveTarget(const char *path);
 // The length of the path's folder, with its last separator.
 size_t FileSystem_folderLength(const std::string &path);
 
-// These open a file that did not exist, in binary mode, and return its descriptor or -1.
-int FileSystem_createNew(const char *path);
+// Creates the draft of a save, to write in binary mode, and returns its descriptor or -1. A draft that a save which
+// has ended left there is removed first. One that a running save holds fails with EBUSY, and whatever is there that
+// is not a regular file with EEXIST; neither is touched.
+int FileSystem_createDraft(const char *path);
+
+// Opens a file that did not exist, in binary mode, and returns its descriptor or -1.
 int FileSystem_createTemporary(char *pathTemplate);
 
 bool FileSystem_flush(int descriptor);
 
-// Moves `source` over `target` in one step.
-bool FileSystem_replace(const char *source, const char *target);
+// Moves the draft over `target` in one step, and closes it. On failure the draft is removed.
+bool FileSystem_replace(int draft, const char *draftPath, const char *target);
+
+// Closes the draft and removes it.
+void FileSystem_discard(int draft, const char *draftPath);

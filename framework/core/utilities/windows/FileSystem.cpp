@@ -97,8 +97,25 @@ size_t FileSystem_folderLength(const std::string &path) {
     return length;
 }
 
-int FileSystem_createNew(const char *path) {
-    return createExclusively(path, _O_WRONLY);
+int FileSystem_createDraft(const char *path) {
+    // Each turn either makes the draft or finds one in the way; a few are enough unless other saves keep coming.
+    for (int turn = 0; turn < 4; turn++) {
+        const int descriptor = createExclusively(path, _O_WRONLY);
+        if (descriptor >= 0 || errno != EEXIST) {
+            return descriptor;
+        }
+        if (hasAttribute(path, FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) {
+            errno = EEXIST;
+            return -1;
+        }
+        // A running save keeps its draft open, and the C runtime opens no file that may be deleted while it is open.
+        if (!DeleteFileA(path) && GetLastError() != ERROR_FILE_NOT_FOUND) {
+            errno = GetLastError() == ERROR_SHARING_VIOLATION ? EBUSY : errnoOfLastError();
+            return -1;
+        }
+    }
+    errno = EBUSY;
+    return -1;
 }
 
 int FileSystem_createTemporary(char *pathTemplate) {
@@ -109,10 +126,20 @@ bool FileSystem_flush(int descriptor) {
     return _commit(descriptor) == 0;
 }
 
-bool FileSystem_replace(const char *source, const char *target) {
-    if (!MoveFileExA(source, target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        errno = errnoOfLastError();
-        return false;
+bool FileSystem_replace(int draft, const char *draftPath, const char *target) {
+    // An open file cannot be moved.
+    int error = _close(draft) == 0 ? 0 : errno;
+    if (error == 0 && !MoveFileExA(draftPath, target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        error = errnoOfLastError();
     }
-    return true;
+    if (error != 0) {
+        remove(draftPath);
+        errno = error;
+    }
+    return error == 0;
+}
+
+void FileSystem_discard(int draft, const char *draftPath) {
+    _close(draft);
+    remove(draftPath);
 }

@@ -5,13 +5,19 @@
 #include "tests/support/Files.h"
 #include "tests/support/TemporaryFolder.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#else
 #include <csignal>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <future>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
@@ -52,7 +58,33 @@ void *readWithoutWaiting(const std::string &path, size_t &length) {
 #endif
 }
 
+// Holds a file open as a running save holds its draft, until the descriptor is closed.
+int holdAsASaveWould(const std::string &path) {
+#ifdef _WIN32
+    return _open(path.c_str(), _O_RDONLY);
+#else
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    EXPECT_EQ(flock(descriptor, LOCK_EX | LOCK_NB), 0);
+    return descriptor;
+#endif
+}
+
+#ifndef _WIN32
+// When set, the next flock runs this first, as if another save came at that moment.
+std::function<void()> beforeNextLock;
+#endif
+
 } // namespace
+
+#ifndef _WIN32
+extern "C" int flock(int descriptor, int operation) {
+    if (const std::function<void()> action = std::exchange(beforeNextLock, nullptr)) {
+        action();
+    }
+    static const auto real = reinterpret_cast<int (*)(int, int)>(dlsym(RTLD_NEXT, "flock"));
+    return real(descriptor, operation);
+}
+#endif
 
 TEST(FileIO, WhatIsSavedReadsBackAndLeavesNothingElse) {
     TemporaryFolder folder;
@@ -88,6 +120,55 @@ TEST(FileIO, WhatIsNotAFileIsNeitherReadNorReplaced) {
     EXPECT_TRUE(fs::is_fifo(device));
 #endif
     EXPECT_EQ(folder.names(), Names{"folder"});
+}
+
+TEST(FileIO, TheDraftOfASaveThatEndedIsRemovedAndNothingElseIsTouched) {
+    struct Case {
+        const char *what;
+        std::function<int(const std::string &draft)> make; // gives a descriptor to close after the save, or -1
+        int error;
+        const char *kept; // what the draft reads as after a failed save, when it can be read
+    };
+    const Case cases[] = {
+        {"left by a save that was killed", [](const std::string &draft) { return putFile(draft, "half"), -1; }, 0},
+        {"held by a running save",
+         [](const std::string &draft) { return putFile(draft, "half"), holdAsASaveWould(draft); }, EBUSY, "half"},
+        {"a folder", [](const std::string &draft) { return fs::create_directory(draft), -1; }, EEXIST},
+#ifndef _WIN32
+        {"a symbolic link",
+         [](const std::string &draft) {
+             putFile(fs::path(draft).replace_filename("other").string(), "theirs");
+             return fs::create_symlink("other", draft), -1;
+         },
+         EEXIST, "theirs"},
+        {"a named pipe", [](const std::string &draft) { return mkfifo(draft.c_str(), 0600), -1; }, EEXIST},
+#endif
+    };
+    for (const Case &thing : cases) {
+        SCOPED_TRACE(thing.what);
+        TemporaryFolder folder;
+        const std::string file = folder.path("file"), draft = file + SAVE_DRAFT_ENDING;
+        putFile(file, "old");
+        const int holder = thing.make(draft);
+        const Names before = folder.names();
+        const fs::file_type type = fs::symlink_status(draft).type();
+
+        EXPECT_EQ(save(file, "new"), thing.error);
+        if (holder >= 0) {
+            close(holder);
+        }
+        if (thing.error == 0) {
+            EXPECT_EQ(contentsOf(file), "new");
+            EXPECT_EQ(folder.names(), Names{"file"});
+            continue;
+        }
+        EXPECT_EQ(contentsOf(file), "old");
+        EXPECT_EQ(folder.names(), before);
+        EXPECT_EQ(fs::symlink_status(draft).type(), type);
+        if (thing.kept != nullptr) {
+            EXPECT_EQ(contentsOf(draft), thing.kept);
+        }
+    }
 }
 
 #ifdef _WIN32
@@ -135,6 +216,23 @@ TEST(FileIO, SavingGoesThroughLinksAndKeepsPermissions) {
     EXPECT_EQ(fs::status(folder.path("file")).permissions(), fs::perms::owner_all);
     EXPECT_TRUE(fs::is_symlink(folder.path("absolute")) && fs::is_symlink(folder.path("relative")));
     EXPECT_EQ(save(folder.path("loop"), "never"), ELOOP);
+}
+
+// Between the making of a draft and its locking, another save can take it for a leftover, remove it and make its own.
+TEST(FileIO, ASaveWhoseDraftIsTakenOverMovesNotTheOtherSavesDraft) {
+    TemporaryFolder folder;
+    const std::string file = folder.path("file"), draft = file + SAVE_DRAFT_ENDING;
+    putFile(file, "old");
+    int theirs = -1;
+    beforeNextLock = [&] {
+        fs::remove(draft);
+        putFile(draft, "half");
+        theirs = holdAsASaveWould(draft);
+    };
+    EXPECT_EQ(save(file, "new"), EBUSY);
+    close(theirs);
+    EXPECT_EQ(contentsOf(file), "old");
+    EXPECT_EQ(contentsOf(draft), "half");
 }
 
 #endif

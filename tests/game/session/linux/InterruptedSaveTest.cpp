@@ -1,6 +1,9 @@
 #include "tests/game/session/SessionFixture.h"
 
+#include <algorithm>
 #include <csignal>
+#include <dlfcn.h>
+#include <functional>
 #include <random>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -28,6 +31,9 @@ private:
     rlimit previous;
     sighandler_t previousHandler = signal(SIGXFSZ, SIG_IGN);
 };
+
+// Set in a process that is to be killed once it has written a draft, just before the draft would replace its file.
+bool killBeforeRenaming = false;
 
 class InterruptedSaveTest : public SessionFixture {
 protected:
@@ -64,10 +70,41 @@ protected:
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
     }
 
+    // Another process makes the save, and is killed before its draft replaces the file.
+    static void killBeforeTheRename(const std::function<void()> &save) {
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        if (saver == 0) {
+            killBeforeRenaming = true;
+            save();
+            _exit(1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(saver, &status, 0), saver);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    }
+
+    static std::vector<std::string> namesIn(const std::string &folder) {
+        std::vector<std::string> names;
+        for (const auto &entry : std::filesystem::directory_iterator(folder)) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::ranges::sort(names);
+        return names;
+    }
+
     const std::string levelFile = user.path("drenchfall/a.lvl");
 };
 
 } // namespace
+
+extern "C" int rename(const char *from, const char *to) {
+    if (killBeforeRenaming) {
+        raise(SIGKILL);
+    }
+    static const auto real = reinterpret_cast<int (*)(const char *, const char *)>(dlsym(RTLD_NEXT, "rename"));
+    return real(from, to);
+}
 
 // DRENCHFALL_KILL_COUNT sets the length of the run.
 TEST_F(InterruptedSaveTest, KilledWhileSavingEachFileIsTheOldOrTheNew) {
@@ -89,6 +126,30 @@ TEST_F(InterruptedSaveTest, KilledWhileSavingEachFileIsTheOldOrTheNew) {
     }
     restart();
     EXPECT_TRUE(listed() == "a:60 " || listed() == "a:100 ") << listed();
+}
+
+TEST_F(InterruptedSaveTest, ASaveKilledBeforeItsRenameLeavesOneDraftWhichTheNextSaveRemoves) {
+    ASSERT_TRUE(add("~a")); // whose file is no draft of a.lvl
+    const std::string levels = contentsOf(levelFile);
+    const std::string preferences = contentsOf(preferencesFile);
+    killBeforeTheRename([&] {
+        setSwitch(PREFERENCE_FULLSCREEN, true);
+        GameSession_saveControlBindings(session);
+    });
+    killBeforeTheRename([&] { replace(SLOT, LEVEL_COUNT_MAX); });
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(namesIn(user.path()),
+              (Names{"drenchfall", "drenchfall_preferences.json", "drenchfall_preferences.json~"}));
+    EXPECT_EQ(namesIn(user.path("drenchfall")), (Names{"a.lvl", "a.lvl~", "~a.lvl"}));
+    EXPECT_EQ(contentsOf(levelFile), levels);
+    EXPECT_EQ(contentsOf(preferencesFile), preferences);
+
+    ASSERT_TRUE(saveVersion(true));
+    EXPECT_EQ(namesIn(user.path()), (Names{"drenchfall", "drenchfall_preferences.json"}));
+    EXPECT_EQ(namesIn(user.path("drenchfall")), (Names{"a.lvl", "~a.lvl"}));
+    restart();
+    EXPECT_EQ(listed(), "a:100 ~a:1 ");
+    EXPECT_TRUE(GameSession_isEnabled(session, PREFERENCE_FULLSCREEN));
 }
 
 TEST_F(InterruptedSaveTest, AFullDiskIsReportedAndCostsNothingThatWasSaved) {
