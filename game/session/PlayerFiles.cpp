@@ -1,5 +1,6 @@
 #include "game/session/PlayerFiles.h"
 
+#include "framework/core/utilities/FileIO.h"
 #include "framework/platform/application/Preferences.h"
 #include "framework/platform/shell/Shell.h"
 
@@ -44,12 +45,14 @@ std::string shortened(const std::string &text, size_t length) {
     return text.substr(0, length);
 }
 
+// With room for the draft that saving the set writes first.
 std::optional<std::string> fittedPath(const std::string &folder, const std::string &baseName,
                                       const std::string &ending) {
-    if (folder.size() + ending.size() >= PATH_LENGTH_MAX) {
+    constexpr size_t LONGEST = PATH_LENGTH_MAX - std::string_view(SAVE_DRAFT_ENDING).size();
+    if (folder.size() + ending.size() >= LONGEST) {
         return std::nullopt;
     }
-    const size_t room = PATH_LENGTH_MAX - folder.size() - ending.size();
+    const size_t room = LONGEST - folder.size() - ending.size();
     std::string fileName = shortened(baseName, room) + ending;
     if (namesDevice(fileName)) {
         fileName = shortened('_' + baseName, room) + ending;

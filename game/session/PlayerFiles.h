@@ -11,6 +11,6 @@ constexpr size_t PATH_LENGTH_MAX = 259; // Windows allows 260 with the terminato
 
 std::optional<std::string> preferencesPath();
 
-// A path in the player's folder that no file has yet, named after the title as nearly as Windows allows. Names are the
-// same on every system, so that the folder can move between them.
+// A path in the player's folder that no file has yet, named after the title as nearly as Windows allows, with room for
+// the draft of a save (FileIO.h). Names are the same on every system, so that the folder can move between them.
 std::optional<std::string> unusedLevelSetPath(std::string_view title);

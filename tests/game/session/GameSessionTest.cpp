@@ -1,3 +1,4 @@
+#include "framework/core/utilities/FileIO.h"
 #include "game/session/PlayerFiles.h"
 #include "tests/game/session/SessionFixture.h"
 
@@ -133,14 +134,15 @@ TEST_F(GameSessionTest, InADeepFolderNamesAreShortenedAndStayApart) {
     const ScopedVariable deep("APPDATA", folder.c_str());
     const std::string title(LEVEL_SET_TITLE_LENGTH_MAX, 'x');
     ASSERT_TRUE(add(title, 1));
-    EXPECT_EQ(lastPath(), folder + "/drenchfall/xxxxxxxxxxxxx.lvl");
+    EXPECT_EQ(lastPath(), folder + "/drenchfall/xxxxxxxxxxxx.lvl");
+    EXPECT_EQ((lastPath() + SAVE_DRAFT_ENDING).size(), PATH_LENGTH_MAX);
     ASSERT_TRUE(add(title, 2));
-    EXPECT_EQ(lastPath(), folder + "/drenchfall/xxxxxxxxxxx-1.lvl");
+    EXPECT_EQ(lastPath(), folder + "/drenchfall/xxxxxxxxxx-1.lvl");
     restart();
     EXPECT_EQ(listed(), title + ":1 " + title + ":2 ");
 
-    EXPECT_EQ(unusedLevelSetPath("xxxxxxxxxxxx\xC3\xA9"), folder + "/drenchfall/xxxxxxxxxxxx.lvl");
-    EXPECT_EQ(unusedLevelSetPath("CON          x"), folder + "/drenchfall/_CON         .lvl");
+    EXPECT_EQ(unusedLevelSetPath("xxxxxxxxxxx\xC3\xA9"), folder + "/drenchfall/xxxxxxxxxxx.lvl");
+    EXPECT_EQ(unusedLevelSetPath("CON          x"), folder + "/drenchfall/_CON        .lvl");
 }
 
 TEST_F(GameSessionTest, NothingIsReadOrWrittenThroughACutPath) {
