@@ -2,6 +2,7 @@
 #include "framework/platform/audio/VorbisAudioStream.h"
 #include "tests/support/Owned.h"
 
+#include <cstring>
 #include <numeric>
 #include <vector>
 
@@ -46,11 +47,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
                                       sound->samples, true));
     }
     if (auto stream = owned(VorbisAudioStream_createWithData(file.data(), size, false))) {
-        // Only rewinding, as the game does: on a forged file vorbisfile itself can crash in a seek to anywhere else.
-        char samples[8192];
-        stream->read(stream.get(), sizeof(samples), samples, true);
-        stream->seek(stream.get(), 0, SEEK_SET);
-        stream->read(stream.get(), sizeof(samples), samples, true);
+        // A rewind opens the decoder afresh, so it must give what the first opening gave.
+        char first[8192], again[8192];
+        size_t length = stream->read(stream.get(), sizeof(first), first, true);
+        if (stream->seek(stream.get(), 0, SEEK_SET) == 0 &&
+            (stream->read(stream.get(), sizeof(again), again, true) != length || memcmp(first, again, length) != 0)) {
+            abort();
+        }
+        stream->seek(stream.get(), static_cast<int32_t>(stream->frameCount / 2), SEEK_SET);
+        stream->read(stream.get(), sizeof(again), again, false);
     }
     return 0;
 }

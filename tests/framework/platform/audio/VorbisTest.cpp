@@ -6,6 +6,7 @@
 #include "tests/support/TemporaryFolder.h"
 
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -13,6 +14,7 @@ const std::string FIXTURES = "tests/framework/platform/audio/fixtures/";
 const std::string STEREO = FIXTURES + "stereo.ogg";
 const std::string MONO = FIXTURES + "mono.ogg";
 const std::string EMPTY = FIXTURES + "empty.ogg";
+const std::string CHAINED = FIXTURES + "chained.ogg"; // mono.ogg, then 600 stereo frames
 constexpr size_t STEREO_FRAMES = 110250;
 constexpr size_t STEREO_FRAME_SIZE = 4;
 
@@ -154,21 +156,66 @@ TEST(VorbisStream, SeeksFromTheStartThePositionAndTheEnd) {
     EXPECT_EQ(stream->seek(stream.get(), INT32_MAX, SEEK_END), OV_EINVAL);
 }
 
+TEST(VorbisStream, SeeksIntoALaterLink) {
+    constexpr size_t MONO_FRAME_SIZE = 2;
+    std::string whole = samplesOf(load(contentsOf(CHAINED)));
+    ASSERT_EQ(whole.size(), STEREO_FRAMES * STEREO_FRAME_SIZE + 1000 * MONO_FRAME_SIZE);
+    auto stream = owned(VorbisAudioStream_createWithFile(CHAINED.c_str()));
+    EXPECT_EQ(stream->frameCount, STEREO_FRAMES + 1000);
+    const size_t expected = STEREO_FRAMES * STEREO_FRAME_SIZE + 200 * MONO_FRAME_SIZE;
+    for (auto [frame, whence] : {std::pair{static_cast<int32_t>(STEREO_FRAMES) + 200, SEEK_SET}, {-800, SEEK_END}}) {
+        EXPECT_EQ(stream->seek(stream.get(), frame, whence), 0);
+        EXPECT_TRUE(readFrom(stream.get(), 100, false) == whole.substr(expected, 100)) << frame;
+    }
+}
+
+// The forged files once made vorbisfile's own seek decode from a page whose bytes it had overwritten.
+TEST(VorbisStream, RewindsToTheVeryFramesOfItsFirstOpening) {
+    struct {
+        std::string path;
+        bool loop; // as the game reads its music, for the files that give nothing without
+    } cases[] = {{"Resources/music.ogg", false},
+                 {CHAINED, false},
+                 {FIXTURES + "forged/forged-1.ogg", true},
+                 {FIXTURES + "forged/forged-2.ogg", true},
+                 {FIXTURES + "forged/forged-3.ogg", true}};
+    for (const auto &[path, loop] : cases) {
+        auto stream = owned(VorbisAudioStream_createWithFile(path.c_str()));
+        ASSERT_NE(stream, nullptr) << path;
+        const size_t bytes = loop ? 8192 : stream->frameCount * stream->channelCount * stream->bytesPerSample;
+        std::string first, again;
+        const std::string errors = errorsOf([&] { first = readFrom(stream.get(), bytes, loop); });
+        EXPECT_EQ(stream->seek(stream.get(), 0, SEEK_SET), 0) << path;
+        EXPECT_EQ(errorsOf([&] { again = readFrom(stream.get(), bytes, loop); }), errors) << path;
+        EXPECT_TRUE(again == first) << path;
+        if (!loop) {
+            EXPECT_TRUE(first == samplesOf(load(contentsOf(path)))) << path;
+        }
+    }
+}
+
 TEST(VorbisStream, WithDamagedCodebooksFailsHoweverOftenItIsAsked) {
     std::string file = contentsOf(STEREO);
     size_t firstCodewordLengths = file.find("\5vorbis") + 17;
     file = forged(file, firstCodewordLengths, uint8_t{0xFF});
-    for (bool seekFirst : {false, true}) {
+    const std::string refused = "Error: ov_read returned -137\n";
+    for (int firstSeek : {-1, 0, 100}) {
         auto stream = owned(VorbisAudioStream_createWithData(file.data(), file.size(), false));
         ASSERT_NE(stream, nullptr);
         auto failedRead = [&] { return errorsOf([&] { EXPECT_EQ(readFrom(stream.get(), 1000, true), ""); }); };
-        if (seekFirst) {
-            EXPECT_EQ(stream->seek(stream.get(), 0, SEEK_SET), OV_EBADLINK);
+        if (firstSeek < 0) {
+            EXPECT_EQ(failedRead(), refused);
+        } else if (firstSeek == 0) {
+            EXPECT_EQ(stream->seek(stream.get(), 0, SEEK_SET), 0); // a rewind opens afresh and decodes nothing
+            EXPECT_EQ(failedRead(), refused);
         } else {
-            EXPECT_EQ(failedRead(), "Error: ov_read returned -137\n");
+            EXPECT_EQ(stream->seek(stream.get(), firstSeek, SEEK_SET), OV_EBADLINK);
         }
-        EXPECT_EQ(stream->seek(stream.get(), 0, SEEK_SET), OV_EINVAL);
-        EXPECT_EQ(failedRead(), "Error: ov_read returned -131\n");
+        // The decoder is cleared, and never asked again.
+        for (int whence : {SEEK_SET, SEEK_CUR, SEEK_END}) {
+            EXPECT_EQ(stream->seek(stream.get(), 0, whence), OV_EINVAL) << firstSeek;
+        }
+        EXPECT_EQ(failedRead(), "Error: ov_read returned -131\n") << firstSeek;
     }
 }
 
