@@ -53,16 +53,16 @@ bool readFormat(VorbisAudioStream *self) {
     return true;
 }
 
-// `result` is that of reading the data, or 0; `opener` names the call in the message, as the caller knows it.
+// `result` is that of reading the data, or 0. `failure` is the message, with the code to fill in.
 bool openStream(VorbisAudioStream *self, void *data, size_t length, bool takeOwnership, int result,
-                const char *opener) {
+                const char *failure) {
     self->memory = memreadContextInit(data, length);
     self->freeData = takeOwnership;
     if (result == 0) {
         result = openDecoder(self);
     }
     if (result != 0) {
-        fprintf(stderr, "Error: %s returned %d\n", opener, result);
+        fprintf(stderr, failure, result);
     }
     if (result != 0 || !readFormat(self)) {
         VorbisAudioStream_dispose(self);
@@ -105,7 +105,7 @@ bool VorbisAudioStream_initWithFile(VorbisAudioStream *self, const char *path) {
     size_t length = 0;
     void *data = readFileSimple(path, &length);
     // Reported as vorbisfile reports a file that it cannot open itself.
-    return openStream(self, data, length, true, data != nullptr ? 0 : OV_FALSE, "ov_fopen");
+    return openStream(self, data, length, true, data != nullptr ? 0 : OV_FALSE, "Error: ov_fopen returned %d\n");
 }
 
 VorbisAudioStream *VorbisAudioStream_createWithData(void *data, size_t length, bool takeOwnership) {
@@ -114,7 +114,7 @@ VorbisAudioStream *VorbisAudioStream_createWithData(void *data, size_t length, b
 
 bool VorbisAudioStream_initWithData(VorbisAudioStream *self, void *data, size_t length, bool takeOwnership) {
     initClosed(self);
-    return openStream(self, data, length, takeOwnership, 0, "ov_open_callbacks");
+    return openStream(self, data, length, takeOwnership, 0, "Error: ov_open_callbacks returned %d\n");
 }
 
 void VorbisAudioStream_dispose(TorvoObject *object) {
