@@ -30,11 +30,12 @@ void mendChecksums(std::vector<uint8_t> &file) {
 
 } // namespace
 
-// vorbisfile loses its list of serial numbers when a later link of a chained file has bad headers. A decoder that we
-// forgot to clear would still show, through the buffers of libogg and libvorbis.
+// vorbisfile loses its list of serial numbers, and the headers that it read for them, when a later link of a chained
+// file has bad headers. Where the unwinder stops inside libvorbis, only that library's name tells those leaks. A
+// decoder that we forgot to clear would still show, through libogg's buffers.
 extern "C" const char *__lsan_default_suppressions();
 extern "C" const char *__lsan_default_suppressions() {
-    return "leak:libvorbisfile.so";
+    return "leak:libvorbisfile.so\nleak:libvorbis.so\n";
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
