@@ -40,7 +40,7 @@ void *readWholeFile(const char *filePath, size_t &length) {
 }
 
 // Beside the target and named after it, so that a save that was killed leaves at most one for each file, which the
-// next save of that file removes. No file that the game names itself ends so.
+// next save of that file removes.
 std::string draftPathOf(const std::string &target) {
     return target + SAVE_DRAFT_ENDING;
 }

@@ -14,8 +14,9 @@ void *readFileSimple(const char *filePath, size_t *outFileLength);
 // save fails with EBUSY, and when what has the draft's name is no regular file with EEXIST, leaving it alone.
 bool writeFileSimple(const char *filePath, const void *contents, size_t length);
 
-// It makes a draft's path longer than its file's, and so must fit wherever the file's path has to.
-constexpr char SAVE_DRAFT_ENDING[] = "~";
+// Named for the game, since a draft may lie in a folder that other programs share, and no file of theirs may be taken
+// for one. It makes a draft's path longer than its file's, and so must fit wherever the file's path has to.
+constexpr char SAVE_DRAFT_ENDING[] = ".drenchfall-draft";
 
 // All of standard input in a buffer that the caller frees, not terminated.
 void *readStdinSimple(size_t *outLength);

@@ -130,7 +130,9 @@ TEST_F(GameSessionTest, ThereIsRoomForTwentyEightSets) {
 }
 
 TEST_F(GameSessionTest, InADeepFolderNamesAreShortenedAndStayApart) {
-    const std::string folder = newFolderWithPathLength(230);
+    // Room for "/drenchfall/", twelve letters, ".lvl" and the draft's ending.
+    const std::string folder =
+        newFolderWithPathLength(PATH_LENGTH_MAX - 28 - std::string_view(SAVE_DRAFT_ENDING).size());
     const ScopedVariable deep("APPDATA", folder.c_str());
     const std::string title(LEVEL_SET_TITLE_LENGTH_MAX, 'x');
     ASSERT_TRUE(add(title, 1));

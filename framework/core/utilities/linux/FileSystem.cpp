@@ -48,10 +48,9 @@ bool removeLeftover(const char *path) {
         errno = EEXIST;
         return false;
     }
-    if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
-        if (errno == EWOULDBLOCK) {
-            errno = EBUSY;
-        }
+    // Where the file system has no locks, no save can be told from a leftover, and a leftover must not stay for ever.
+    if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        errno = EBUSY;
         return false;
     }
     // Its save may have moved it into place, or another removed it, since it was opened.
@@ -111,17 +110,14 @@ int FileSystem_createDraft(const char *path) {
     for (int turn = 0; turn < 4; turn++) {
         const int descriptor = open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, DEFFILEMODE);
         if (descriptor >= 0) {
-            // Held until the draft is moved or removed: a draft that nobody holds is a leftover.
-            if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
+            // Held until the draft is moved or removed: a draft that nobody holds is a leftover. A file system without
+            // locks saves as well, only without that guard.
+            if (flock(descriptor, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) {
                 return descriptor;
             }
             // Another save has taken it for a leftover before it could be locked, and is removing it.
-            const int error = errno == EWOULDBLOCK ? EBUSY : errno;
-            if (error != EBUSY && isAt(descriptor, path)) {
-                unlink(path);
-            }
             close(descriptor);
-            errno = error;
+            errno = EBUSY;
             return -1;
         }
         if (errno != EEXIST || (!removeLeftover(path) && errno != ENOENT)) {

@@ -72,6 +72,9 @@ int holdAsASaveWould(const std::string &path) {
 #ifndef _WIN32
 // When set, the next flock runs this first, as if another save came at that moment.
 std::function<void()> beforeNextLock;
+
+// As on a file system that has no locks.
+bool noLocks = false;
 #endif
 
 } // namespace
@@ -80,6 +83,10 @@ std::function<void()> beforeNextLock;
 extern "C" int flock(int descriptor, int operation) {
     if (const std::function<void()> action = std::exchange(beforeNextLock, nullptr)) {
         action();
+    }
+    if (noLocks) {
+        errno = ENOLCK;
+        return -1;
     }
     static const auto real = reinterpret_cast<int (*)(int, int)>(dlsym(RTLD_NEXT, "flock"));
     return real(descriptor, operation);
@@ -233,6 +240,18 @@ TEST(FileIO, ASaveWhoseDraftIsTakenOverMovesNotTheOtherSavesDraft) {
     close(theirs);
     EXPECT_EQ(contentsOf(file), "old");
     EXPECT_EQ(contentsOf(draft), "half");
+}
+
+TEST(FileIO, WithoutLocksSavesStillReplaceTheFileAndItsLeftover) {
+    TemporaryFolder folder;
+    const std::string file = folder.path("file");
+    putFile(file + SAVE_DRAFT_ENDING, "half");
+    noLocks = true;
+    const int error = save(file, "new");
+    noLocks = false;
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(contentsOf(file), "new");
+    EXPECT_EQ(folder.names(), Names{"file"});
 }
 
 #endif

@@ -139,8 +139,8 @@ TEST_F(InterruptedSaveTest, ASaveKilledBeforeItsRenameLeavesOneDraftWhichTheNext
     killBeforeTheRename([&] { replace(SLOT, LEVEL_COUNT_MAX); });
     using Names = std::vector<std::string>;
     EXPECT_EQ(namesIn(user.path()),
-              (Names{"drenchfall", "drenchfall_preferences.json", "drenchfall_preferences.json~"}));
-    EXPECT_EQ(namesIn(user.path("drenchfall")), (Names{"a.lvl", "a.lvl~", "~a.lvl"}));
+              (Names{"drenchfall", "drenchfall_preferences.json", "drenchfall_preferences.json.drenchfall-draft"}));
+    EXPECT_EQ(namesIn(user.path("drenchfall")), (Names{"a.lvl", "a.lvl.drenchfall-draft", "~a.lvl"}));
     EXPECT_EQ(contentsOf(levelFile), levels);
     EXPECT_EQ(contentsOf(preferencesFile), preferences);
 
