@@ -13,9 +13,6 @@ int FileSystem_openToRead(const char *path);
 // Fails for a file that is read-only or not a regular one.
 std::optional<std::string> FileSystem_saveTarget(const char *path);
 
-// The length of the path's folder, with its last separator.
-size_t FileSystem_folderLength(const std::string &path);
-
 // Creates the draft of a save, to write in binary mode, and returns its descriptor or -1. A draft that a save which
 // has ended left there is removed first. One that a running save holds fails with EBUSY, and whatever is there that
 // is not a regular file with EEXIST; neither is touched.

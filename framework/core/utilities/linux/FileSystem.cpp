@@ -17,7 +17,7 @@ namespace {
 std::string followLinks(std::string path) {
     char link[PATH_MAX];
     for (ssize_t length; (length = readlink(path.c_str(), link, sizeof(link))) > 0;) {
-        path.resize(link[0] == '/' ? 0 : FileSystem_folderLength(path));
+        path.resize(link[0] == '/' ? 0 : path.rfind('/') + 1);
         path.append(link, length);
     }
     return path;
@@ -99,10 +99,6 @@ std::optional<std::string> FileSystem_saveTarget(const char *path) {
         return std::nullopt;
     }
     return followLinks(path);
-}
-
-size_t FileSystem_folderLength(const std::string &path) {
-    return path.rfind('/') + 1;
 }
 
 int FileSystem_createDraft(const char *path) {

@@ -86,17 +86,6 @@ std::optional<std::string> FileSystem_saveTarget(const char *path) {
     return isLink ? finalPath(file) : path;
 }
 
-size_t FileSystem_folderLength(const std::string &path) {
-    // Character by character: in some code pages a backslash can be the second byte of one.
-    size_t length = 0;
-    for (size_t index = 0; index < path.size(); index += IsDBCSLeadByte(path[index]) ? 2 : 1) {
-        if (path[index] == '/' || path[index] == '\\' || path[index] == ':') {
-            length = index + 1;
-        }
-    }
-    return length;
-}
-
 int FileSystem_createDraft(const char *path) {
     // Each turn either makes the draft or finds one in the way; a few are enough unless other saves keep coming.
     for (int turn = 0; turn < 4; turn++) {
