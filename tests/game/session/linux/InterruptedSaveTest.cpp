@@ -129,7 +129,7 @@ TEST_F(InterruptedSaveTest, KilledWhileSavingEachFileIsTheOldOrTheNew) {
 }
 
 TEST_F(InterruptedSaveTest, ASaveKilledBeforeItsRenameLeavesOneDraftWhichTheNextSaveRemoves) {
-    ASSERT_TRUE(add("~a")); // whose file is no draft of a.lvl
+    ASSERT_TRUE(add("~a")); // a file beside the drafts that no save may take for one
     const std::string levels = contentsOf(levelFile);
     const std::string preferences = contentsOf(preferencesFile);
     killBeforeTheRename([&] {
