@@ -17,7 +17,7 @@ TemporaryFolder::~TemporaryFolder() {
     fs::remove_all(folder, ignored);
 }
 
-std::vector<std::string> TemporaryFolder::names() const {
+std::vector<std::string> namesIn(const std::string &folder) {
     std::vector<std::string> found;
     for (const fs::directory_entry &entry : fs::directory_iterator(folder)) {
         found.push_back(entry.path().filename().string());

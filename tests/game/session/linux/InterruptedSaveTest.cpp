@@ -1,6 +1,5 @@
 #include "tests/game/session/SessionFixture.h"
 
-#include <algorithm>
 #include <csignal>
 #include <dlfcn.h>
 #include <functional>
@@ -82,15 +81,6 @@ protected:
         int status = 0;
         ASSERT_EQ(waitpid(saver, &status, 0), saver);
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
-    }
-
-    static std::vector<std::string> namesIn(const std::string &folder) {
-        std::vector<std::string> names;
-        for (const auto &entry : std::filesystem::directory_iterator(folder)) {
-            names.push_back(entry.path().filename().string());
-        }
-        std::ranges::sort(names);
-        return names;
     }
 
     const std::string levelFile = user.path("drenchfall/a.lvl");
