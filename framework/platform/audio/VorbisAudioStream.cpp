@@ -28,6 +28,7 @@ void initClosed(VorbisAudioStream *self) {
 // Opens the decoder on the first byte of `memory`. Gives vorbisfile's code.
 int openDecoder(VorbisAudioStream *self) {
     self->memory.position = 0;
+    self->currentSection = 0;
     int result = ov_open_callbacks(&self->memory, &self->vorbisFile, nullptr, 0, MEMORY_CALLBACKS);
     self->fileOpen = result == 0;
     return result;
@@ -170,7 +171,6 @@ int VorbisAudioStream_seek(PCMAudioStream *stream, int32_t frame, int whence) {
         fprintf(stderr, "Error: ov_open_callbacks returned %d\n", result);
         return result;
     }
-    self->currentSection = 0;
     return skipTo(self, target);
 }
 
