@@ -11,7 +11,8 @@ packages_for() {
         libbenchmark-dev ;;
     fuzz) echo "$(packages_for linux)" clang libclang-rt-14-dev ;;
     lint) echo "$(packages_for linux)" clang-format clang-tidy git dpkg-dev googletest g++-mingw-w64-x86-64-posix ;;
-    windows) echo "$(packages_for build) $(packages_for display)" dpkg-dev googletest wine wine64 ;;
+    windows) echo "$(packages_for build) $(packages_for display) $(packages_for sound)" dpkg-dev googletest wine \
+        wine64 ;;
     win64) echo "$(packages_for windows)" g++-mingw-w64-x86-64-posix ;;
     win32) echo "$(packages_for windows)" g++-mingw-w64-i686-posix wine32:i386 libgl1:i386 libgl1-mesa-dri:i386 \
         libglx-mesa0:i386 ;;
